@@ -111,10 +111,10 @@ DComparison DComparison::Of(const DGraph& current, const DGraph& other)
             const std::vector<DSubjElem>& theirs = other.Subj().List().Get();
 
             DComparison result;
-            result.scheme = DGraphTarTable::StoredScheme(current);
+            result.scheme = DGraphTarTable::StoredScheme(current.tar);
             const Selection target = Selected(current, true);
             const Selection social = Selected(current, false);
-            result.differs = result.scheme != DGraphTarTable::StoredScheme(other) ||
+            result.differs = result.scheme != DGraphTarTable::StoredScheme(other.tar) ||
                              Meaning(current, target) != Meaning(other, Selected(other, true)) ||
                              Meaning(current, social) != Meaning(other, Selected(other, false));
 

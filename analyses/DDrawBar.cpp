@@ -1,11 +1,12 @@
 #include "analyses/DDrawBar.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphBar.h"
 #include "analyses/DPicture.h"
 #include "analyses/DSubjElemBar.h"
 #include "answers/DDesi.h"
 #include "lang/DLanguage.h"
+#include "subjects/DSubj.h"
 #include "subjects/DSubjList.h"
 
 #include <QFontMetrics>
@@ -13,6 +14,11 @@
 #include <QPainter>
 
 #include <algorithm>
+
+void DDrawBar::Draw(DGraphBar& bar, QImage& picture)
+{
+    DDrawBar(bar).Paint(bar.Graph().Subj().List(), picture);
+}
 
 DDrawBar::DDrawBar(DGraphBar& bar) : bar_(bar)
 {

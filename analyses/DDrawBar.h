@@ -20,6 +20,11 @@ class DDrawBar : public DBarCanvas
 public:
     explicit DDrawBar(DGraphBar& bar);
 
+    // Checks the answers, prepares and paints the document's subjects; the
+    // picture takes the graph's size. On any failure the picture is left
+    // white and the error passes on.
+    static void Draw(DGraphBar& bar, QImage& picture);
+
     // Checks the answers, prepares the bar graph from the subjects, resizes
     // the picture to the graph and paints it. On any failure the picture is
     // filled white at the size it has then, and the error passes on (an

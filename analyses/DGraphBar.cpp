@@ -1,14 +1,13 @@
 #include "analyses/DGraphBar.h"
 
-#include "analyses/DDrawBar.h"
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "answers/DDesi.h"
 #include "subjects/DSubj.h"
 #include "subjects/DSubjList.h"
 
 #include <algorithm>
 
-DGraphBar::DGraphBar(DGraph& graph) : graph_(graph)
+DGraphBar::DGraphBar(AnalysisData& graph) : graph_(graph)
 {
 }
 
@@ -38,8 +37,8 @@ void DGraphBar::Prepare(DSubjList& subjects)
                       list.reserve(subjects.Get().size());
                       for (DSubjElem& subject : subjects.Get())
                       {
-                          list.emplace_back(graph_, subject);
-                          list.back().SortGraphBar();
+                          list.emplace_back(subject);
+                          list.back().SortBy(*this);
                       }
                       // Stable, so that subjects with equal counts stay in list order.
                       std::stable_sort(list.begin(), list.end());
@@ -57,11 +56,6 @@ bool DGraphBar::Less(const DGraphListSubj& a, const DGraphListSubj& b) const
     if (order.IsRejection())
         return sa.rejectionReceived.Get() > sb.rejectionReceived.Get();
     throw EError(50020, {"DGraphListSubj::operator<()"});
-}
-
-void DGraphBar::Draw(QImage& picture)
-{
-    DDrawBar(*this).Paint(graph_.Subj().List(), picture);
 }
 
 bool DGraphBar::IsChangedByUser() const

@@ -3,9 +3,10 @@
 #include "analyses/DGraphBarOrder.h"
 #include "analyses/DGraphBarScale.h"
 #include "analyses/DGraphBarType.h"
+#include "analyses/DGraphListSubj.h"
 
 class DFileStream;
-class DGraph;
+class AnalysisData;
 class DGraphListSubj;
 class DSubjList;
 class QImage;
@@ -13,14 +14,14 @@ class QImage;
 // The bar graph: for every subject a box on the middle line, a green bar of
 // the acceptances it received above it and a red bar of the rejections below.
 // Holds the three options of the picture; DDrawBar paints it.
-class DGraphBar
+class DGraphBar final : public SubjectOrder
 {
 public:
-    explicit DGraphBar(DGraph& graph);
+    explicit DGraphBar(AnalysisData& graph);
     DGraphBar(const DGraphBar&) = delete;
     DGraphBar& operator=(const DGraphBar&) = delete;
 
-    DGraph& Graph() const { return graph_; }
+    AnalysisData& Graph() const { return graph_; }
 
     // Counts the acceptances and rejections every subject received through
     // the questions selected for the bar graph (by the type's rule) into the
@@ -31,12 +32,7 @@ public:
     // The bar graph's sort rule over the counts Prepare left in the records
     // (nothing is counted here). 50020 "DGraphListSubj::operator<()" for an
     // order value outside 0..2.
-    bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const;
-
-    // Checks the answers, prepares and paints the document's subjects; the
-    // picture takes the graph's size. On any failure the picture is left
-    // white and the error passes on.
-    void Draw(QImage& picture);
+    bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const override;
 
     bool IsChangedByUser() const;
     // The bar graph block of the analyses section: type, order, scale.
@@ -50,5 +46,5 @@ public:
     DGraphBarScale scale;
 
 private:
-    DGraph& graph_;
+    AnalysisData& graph_;
 };

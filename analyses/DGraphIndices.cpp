@@ -1,6 +1,6 @@
 #include "analyses/DGraphIndices.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphMet.h"
 #include "answers/DDesi.h"
 #include "lang/DLanguage.h"
@@ -27,7 +27,7 @@ struct Network
 };
 } // namespace
 
-DGraphIndices DGraphIndices::Of(const DGraph& graph)
+DGraphIndices DGraphIndices::Of(const AnalysisData& graph)
 {
     return EError::Guard(
         "DGraphIndices::Of()",

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-class DGraph;
+class AnalysisData;
 
 // Indices of the whole group over the questions selected for the target
 // diagram. The networks are of distinct pairs: a subject who accepts another
@@ -38,7 +38,7 @@ public:
     double sameSexExpected = 0.0;
 
     // Checks the answers and counts.
-    static DGraphIndices Of(const DGraph& graph);
+    static DGraphIndices Of(const AnalysisData& graph);
 
     // Names and values in the current language (ratios with three decimals
     // and the options' decimal mark, a full stop by default).

@@ -1,6 +1,5 @@
 #include "analyses/DGraphListConn.h"
 
-#include "analyses/DGraphSoc.h"
 #include "analyses/DGraphSocLine.h"
 #include "analyses/DGraphSocLineBatch.h"
 #include "analyses/DPalette.h"
@@ -32,10 +31,10 @@ bool IsSameSubject(const DSubjElem* a, const DSubjElem* b)
     return a && b && a->id.GetValue() == b->id.GetValue();
 }
 
-QColor TypeColour(const DGraphSoc& soc)
+QColor TypeColour(const DGraphListConn::Look& look)
 {
     const DPalette& palette = DPalette::Active();
-    return soc.type.IsPositive() ? palette.acceptanceLine : palette.rejectionLine;
+    return look.acceptance ? palette.acceptanceLine : palette.rejectionLine;
 }
 
 // A quarter of the colour over white: still its hue, well behind the lines
@@ -69,6 +68,11 @@ void Line(QPainter& surface, DGraphSocLineBatch* batch, QPoint from, QPoint to)
 {
     const QLine line(from, to);
     Lines(surface, batch, &line, 1);
+}
+// A subject's stored position in the sociogram of the given type.
+QPoint Position(const DSubjElem& subject, const DGraphListConn::Look& look)
+{
+    return look.acceptance ? subject.soci.acceptance.Get() : subject.soci.rejection.Get();
 }
 } // namespace
 
@@ -161,17 +165,17 @@ bool DGraphListConn::CheckMutual(DGraphListConn& fresh, qint32 rank)
                          });
 }
 
-void DGraphListConn::Draw(QPainter& surface, const DGraphSoc& soc, bool complete, bool dimmed) const
+void DGraphListConn::Draw(QPainter& surface, const Look& look, bool complete, bool dimmed) const
 {
-    Paint(surface, soc, complete, dimmed, nullptr);
+    Paint(surface, look, complete, dimmed, nullptr);
 }
 
-void DGraphListConn::Gather(QPainter& surface, const DGraphSoc& soc, DGraphSocLineBatch& batch) const
+void DGraphListConn::Gather(QPainter& surface, const Look& look, DGraphSocLineBatch& batch) const
 {
-    Paint(surface, soc, true, false, &batch);
+    Paint(surface, look, true, false, &batch);
 }
 
-void DGraphListConn::Paint(QPainter& surface, const DGraphSoc& soc, bool complete, bool dimmed,
+void DGraphListConn::Paint(QPainter& surface, const Look& look, bool complete, bool dimmed,
                            DGraphSocLineBatch* batch) const
 {
     EError::Guard("DGraphListConn::Draw()",
@@ -180,12 +184,12 @@ void DGraphListConn::Paint(QPainter& surface, const DGraphSoc& soc, bool complet
                       if (!chooser_ || !chosen_)
                           throw EError(50020, {"DGraphListConn::Draw()"});
                       QPen pen = surface.pen();
-                      pen.setColor(dimmed ? Faint(TypeColour(soc)) : TypeColour(soc));
+                      pen.setColor(dimmed ? Faint(TypeColour(look)) : TypeColour(look));
                       surface.setPen(pen);
-                      const QPoint p1 = soc.SubjOrigGet(*chooser_);
-                      const QPoint p2 = soc.SubjOrigGet(*chosen_);
+                      const QPoint p1 = Position(*chooser_, look);
+                      const QPoint p2 = Position(*chosen_, look);
 
-                      if (!complete && !soc.elas.IsComplete())
+                      if (!complete && !look.complete)
                       {
                           Line(surface, batch, p1, p2);
                           return;
@@ -196,17 +200,17 @@ void DGraphListConn::Paint(QPainter& surface, const DGraphSoc& soc, bool complet
                       {
                           choice.SetPen(surface);
                           const DPalette& palette = DPalette::Active();
-                          if (palette.dashedRejections && !soc.type.IsPositive())
+                          if (palette.dashedRejections && !look.acceptance)
                           {
                               QPen dashed = surface.pen();
                               dashed.setStyle(palette.RejectionStyle(dashed.style()));
                               surface.setPen(dashed);
                           }
                       };
-                      const int arrow = soc.subjDim.ArrowLength();
+                      const int arrow = look.arrowLength;
                       const DGraphListConnGeom g =
                           DGraphListConnGeom::Compute(p1, chooser_->sex.IsFemale(), p2, chosen_->sex.IsFemale(),
-                                                      soc.subjDim.Get() / 2, arrow, choi_.mutual);
+                                                      look.boxSize / 2, arrow, choi_.mutual);
                       switch (g.kind)
                       {
                       case DGraphListConnGeom::Nothing:

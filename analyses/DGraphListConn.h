@@ -7,7 +7,6 @@
 
 #include <array>
 
-class DGraphSoc;
 class DGraphSocLineBatch;
 class DSubjElem;
 class QPainter;
@@ -61,18 +60,29 @@ public:
     // same two subjects (in either direction); returns whether it did.
     bool CheckMutual(DGraphListConn& fresh, qint32 rank);
 
+    // How a sociogram draws its connections: its type (which colour, and
+    // which of a subject's two positions), whether a moved subject's lines
+    // stay complete, the box size and the arrow length.
+    struct Look
+    {
+        bool acceptance = true;
+        bool complete = true;
+        int boxSize = 0;
+        int arrowLength = 0;
+    };
+
     // Draws the connection with the sociogram's type colour, box size and
     // positions. complete is false while a subject is being moved: in the
     // elastic mode the connection is then a plain centre-to-centre line.
     // dimmed draws it in a faint colour, behind the ties in focus.
-    void Draw(QPainter& surface, const DGraphSoc& soc, bool complete, bool dimmed = false) const;
+    void Draw(QPainter& surface, const Look& look, bool complete, bool dimmed = false) const;
     // The complete connection for a vector surface: its lines go into the
     // batch with the pens Draw would draw them with.
-    void Gather(QPainter& surface, const DGraphSoc& soc, DGraphSocLineBatch& batch) const;
+    void Gather(QPainter& surface, const Look& look, DGraphSocLineBatch& batch) const;
 
 private:
     // Draws the lines, or adds them to the batch when there is one.
-    void Paint(QPainter& surface, const DGraphSoc& soc, bool complete, bool dimmed, DGraphSocLineBatch* batch) const;
+    void Paint(QPainter& surface, const Look& look, bool complete, bool dimmed, DGraphSocLineBatch* batch) const;
     // One outline arrow head with its tip at the point, in the pen colour.
     static void DrawArrow(QPainter& surface, DGraphSocLineBatch* batch, QPoint tip, bool forward, int arrowLength,
                           double sin, double cos);

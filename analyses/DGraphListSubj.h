@@ -1,7 +1,17 @@
 #pragma once
 
-class DGraph;
+class DGraphListSubj;
 class DSubjElem;
+
+// The rule by which an analysis orders its subject list.
+class SubjectOrder
+{
+public:
+    virtual bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const = 0;
+
+protected:
+    ~SubjectOrder() = default;
+};
 
 // One entry of the analyses' subject list: a subject record of the test and
 // the analysis whose rule orders it (bar graph or metric table). The entry
@@ -10,24 +20,19 @@ class DGraphListSubj
 {
 public:
     DGraphListSubj() = default;
-    DGraphListSubj(const DGraph& graph, DSubjElem& subject) : graph_(&graph), subject_(&subject) {}
+    explicit DGraphListSubj(DSubjElem& subject) : subject_(&subject) {}
 
-    void SortGraphBar();
-    void SortGraphMet();
-    bool IsSortGraphBar() const { return sortBar_; }
-    bool IsSortGraphMet() const { return sortMet_; }
+    void SortBy(const SubjectOrder& order) { order_ = &order; }
+    const SubjectOrder* Order() const { return order_; }
 
-    // Orders by the bar graph's rule when this entry is flagged for it,
-    // otherwise by the metric table's; raises 50020 when neither is flagged.
+    // Orders by the rule of the analysis this entry is tagged with; raises
+    // 50020 when it has none.
     bool operator<(const DGraphListSubj& other) const;
 
     DSubjElem& Subj() const { return *subject_; }
     DSubjElem* SubjPtr() const { return subject_; }
-    const DGraph* Graph() const { return graph_; }
 
 private:
-    const DGraph* graph_ = nullptr;
-    bool sortBar_ = false;
-    bool sortMet_ = false;
+    const SubjectOrder* order_ = nullptr;
     DSubjElem* subject_ = nullptr;
 };

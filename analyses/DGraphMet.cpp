@@ -1,6 +1,6 @@
 #include "analyses/DGraphMet.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphListSubj.h"
 #include "analyses/DGraphTarTable.h"
 #include "analyses/DPicture.h"
@@ -66,7 +66,7 @@ int DGraphMet::Width(bool weighted)
     return kGroupsLeft + 4 * GroupWidth(weighted);
 }
 
-DGraphMet::DGraphMet(DGraph& graph) : graph_(graph)
+DGraphMet::DGraphMet(AnalysisData& graph, const DGraphTar& target) : graph_(graph), target_(target)
 {
 }
 
@@ -152,8 +152,8 @@ void DGraphMet::Prepare()
                       list.reserve(subjects.size());
                       for (DSubjElem& subject : subjects)
                       {
-                          list.emplace_back(graph_, subject);
-                          list.back().SortGraphMet();
+                          list.emplace_back(subject);
+                          list.back().SortBy(*this);
                       }
                       // Stable, so that subjects with equal counts stay in identifier order.
                       std::stable_sort(list.begin(), list.end());
@@ -302,9 +302,9 @@ QStringList DGraphMet::CsvLines(const DCsv::Options& options, bool categories) c
     std::map<qint32, QString> category;
     if (categories)
     {
-        const int scheme = DGraphTarTable::StoredScheme(graph_);
+        const int scheme = DGraphTarTable::StoredScheme(target_);
         header << lang.GetMsg(28700, {DGraphTarTable::SchemeName(scheme)});
-        for (const DGraphTarTable::Row& row : DGraphTarTable::Rows(graph_))
+        for (const DGraphTarTable::Row& row : DGraphTarTable::Rows(target_))
             category[row.id] = DGraphTarTable::Label(scheme, row.slots[std::size_t(scheme)]);
     }
 

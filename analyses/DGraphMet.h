@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/DGraphListSubj.h"
 #include "analyses/DGraphMetOrder.h"
 #include "model/DCsv.h"
 
@@ -14,7 +15,8 @@
 #include <vector>
 
 class DFileStream;
-class DGraph;
+class AnalysisData;
+class DGraphTar;
 class DGraphListSubj;
 class DSubjElem;
 class QPainter;
@@ -24,10 +26,11 @@ class QPainter;
 // the other subjects of the group and, with rank weights, the weighted counts
 // beside the plain ones. Drawn as a picture and exported as
 // comma-separated text; only the questions selected for the metric table count.
-class DGraphMet
+class DGraphMet final : public SubjectOrder
 {
 public:
-    explicit DGraphMet(DGraph& graph);
+    // target: the target diagram whose categories the table lists.
+    DGraphMet(AnalysisData& graph, const DGraphTar& target);
     DGraphMet(const DGraphMet&) = delete;
     DGraphMet& operator=(const DGraphMet&) = delete;
 
@@ -65,7 +68,7 @@ public:
     // subject list with the subjects in the order of the table.
     void Prepare();
     // The table's ordering rule, used by the subject list's sort.
-    bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const;
+    bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const override;
     // Checks the answers, prepares and draws the table into a picture of its
     // own size. On an error the picture is left white and the error passes on.
     void Draw(QImage& picture);
@@ -100,5 +103,6 @@ public:
     DGraphMetOrder order;
 
 private:
-    DGraph& graph_;
+    AnalysisData& graph_;
+    const DGraphTar& target_;
 };

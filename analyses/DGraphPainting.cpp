@@ -13,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 
 #include <memory>
@@ -132,13 +131,6 @@ DGraphPainting DGraphPainting::Of(Analysis analysis, DGraph& graph)
                          });
 }
 
-QString DGraphPainting::DateText(const QDate& date, bool longForm)
-{
-    const bool italian = DLanguage::Active().IsIta();
-    return QLocale(italian ? QLocale::Italian : QLocale::English, italian ? QLocale::Italy : QLocale::UnitedKingdom)
-        .toString(date, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
-}
-
 QString DGraphPainting::Name(Analysis analysis)
 {
     return DLanguage::Active().GetStr(kAnalysisNames[int(analysis)]);
@@ -153,11 +145,11 @@ QStringList DGraphPainting::CaptionLines(Analysis analysis, const DGraph& graph,
                  lang.GetMsg(28030,
                              {fileName.isEmpty() ? lang.GetStr(28040)
                                                  : DText::Clean(QFileInfo(fileName).fileName(), DText::Kind::Plain)}) +
-                 QStringLiteral("; ") + lang.GetMsg(28050, {DateText(date)});
+                 QStringLiteral("; ") + lang.GetMsg(28050, {lang.DateText(date)});
     lines << (QStringList{QuestionsInWords(analysis, graph)} + OptionsInWords(analysis, graph))
                  .join(QStringLiteral("; "));
     if (analysis == Analysis::Target)
-        lines << DGraphTarCriteria::Lines(DGraphTarTable::StoredScheme(graph));
+        lines << DGraphTarCriteria::Lines(DGraphTarTable::StoredScheme(graph.tar));
     return lines;
 }
 

@@ -1,6 +1,6 @@
 #include "analyses/DGraphSoc.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphListConn.h"
 #include "analyses/DGraphSocLine.h"
 #include "analyses/DGraphSocLineBatch.h"
@@ -38,6 +38,18 @@ QRect Area(int left, int top, int right, int bottom)
     return QRect(left, top, right - left, bottom - top);
 }
 
+constexpr std::size_t kIds = 101; // subject identifiers are 1..100
+
+bool IsIndexed(qint32 a, qint32 b)
+{
+    return a >= 1 && a <= 100 && b >= 1 && b <= 100;
+}
+
+std::size_t PairSlot(qint32 a, qint32 b)
+{
+    return static_cast<std::size_t>(std::min(a, b)) * kIds + static_cast<std::size_t>(std::max(a, b));
+}
+
 // Single-line text centred in a rectangle and clipped to it.
 void CentredText(QPainter& surface, const QRect& rect, const QString& text)
 {
@@ -48,10 +60,77 @@ void CentredText(QPainter& surface, const QRect& rect, const QString& text)
 }
 } // namespace
 
-void DGraphSoc::Init(DGraph& owner, std::vector<DGraphListConn>& connections)
+void DGraphSoc::Init(AnalysisData& owner)
 {
     owner_ = &owner;
-    connections_ = &connections;
+}
+
+void DGraphSoc::GetConnections(bool acceptance)
+{
+    EError::Guard("DGraph::GetConnections()",
+                  [&]
+                  {
+                      connections_.clear();
+                      // While the list is rebuilt in one go, the connection of a pair is
+                      // found through a table rather than by walking the list: a pair has
+                      // at most one connection, so it is the walk's only match anyway.
+                      pairIndex_.assign(kIds * kIds, 0);
+                      struct Indexing
+                      {
+                          std::vector<qint32>& index;
+                          ~Indexing() { index.clear(); }
+                      } indexing{pairIndex_};
+                      // The module names are those the matrix's scan has always reported.
+                      EError::Guard(acceptance ? "DDesi::GetConnAcc()" : "DDesi::GetConnRej()",
+                                    [&]
+                                    {
+                                        owner_->Desi().SocChoices(acceptance,
+                                                                  [this](qint32 chooser, qint32 chosen, qint32 rank)
+                                                                  { SetConnection(chooser, chosen, rank); });
+                                    });
+                  });
+}
+
+void DGraphSoc::SetConnection(qint32 chooser, qint32 chosen, qint32 rank)
+{
+    EError::Guard("DGraph::SetConnection()",
+                  [&]
+                  {
+                      DGraphListConn fresh;
+                      for (const DGraphListSubj& entry : owner_->Subjects())
+                      {
+                          const qint32 id = entry.Subj().id.GetValue();
+                          if (id == chooser)
+                              fresh.SetChooser(entry.SubjPtr());
+                          else if (id == chosen)
+                              fresh.SetChosen(entry.SubjPtr());
+                          if (fresh.Chooser() && fresh.Chosen())
+                              break;
+                      }
+                      if (!fresh.Chooser() || !fresh.Chosen())
+                          throw EError(50020, {"DGraph::SetConnection()"});
+
+                      if (!pairIndex_.empty() && IsIndexed(chooser, chosen))
+                      {
+                          qint32& slot = pairIndex_[PairSlot(chooser, chosen)];
+                          if (slot > 0 && connections_[static_cast<std::size_t>(slot - 1)].CheckMutual(fresh, rank))
+                              return;
+                          fresh.Choi().forward.SetFromAnswer(rank);
+                          connections_.push_back(fresh);
+                          slot = static_cast<qint32>(connections_.size());
+                          return;
+                      }
+                      for (DGraphListConn& conn : connections_)
+                          if (conn.CheckMutual(fresh, rank))
+                              return;
+                      fresh.Choi().forward.SetFromAnswer(rank);
+                      connections_.push_back(fresh);
+                  });
+}
+
+DGraphListConn::Look DGraphSoc::ConnectionLook() const
+{
+    return {type.IsPositive(), elas.IsComplete(), subjDim.Get(), subjDim.ArrowLength()};
 }
 
 void DGraphSoc::SetSize()
@@ -166,7 +245,7 @@ void DGraphSoc::Draw()
                       if (IsStale())
                       {
                           owner_->Subjects().clear();
-                          connections_->clear();
+                          connections_.clear();
                           sel_.Clear();
                       }
                       // While the picture shares the bitmap, a fresh white one is cheaper
@@ -223,15 +302,15 @@ void DGraphSoc::Paint(QPainter& surface, bool vector)
     DGraphSocLineBatch batch;
     auto lines = [&](bool dimmed)
     {
-        for (const DGraphListConn& conn : *connections_)
+        for (const DGraphListConn& conn : connections_)
         {
             if ((liftOut && (sel_.Is(*conn.Chooser()) || sel_.Is(*conn.Chosen()))) ||
                 (dimming && IsDimmed(conn)) != dimmed)
                 continue;
             if (batched)
-                conn.Gather(surface, *this, batch);
+                conn.Gather(surface, ConnectionLook(), batch);
             else
-                conn.Draw(surface, *this, true, dimmed);
+                conn.Draw(surface, ConnectionLook(), true, dimmed);
         }
         batch.Flush(surface);
     };
@@ -435,8 +514,8 @@ void DGraphSoc::SociogramPrepare(DSubjList& subjects)
                       list.clear();
                       list.reserve(subjects.Get().size());
                       for (DSubjElem& subject : subjects.Get())
-                          list.emplace_back(*owner_, subject);
-                      owner_->GetConnections(type.IsPositive());
+                          list.emplace_back(subject);
+                      GetConnections(type.IsPositive());
                   });
 }
 

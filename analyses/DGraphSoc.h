@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/DGraphListConn.h"
 #include "analyses/DGraphSocElas.h"
 #include "analyses/DGraphSocLook.h"
 #include "analyses/DGraphSocPins.h"
@@ -16,9 +17,8 @@
 
 #include <vector>
 
+class AnalysisData;
 class DFileStream;
-class DGraph;
-class DGraphListConn;
 class DSubjElem;
 class DSubjElemSociOrig;
 class DSubjList;
@@ -39,7 +39,22 @@ public:
     DGraphSoc(const DGraphSoc&) = delete;
     DGraphSoc& operator=(const DGraphSoc&) = delete;
 
-    void Init(DGraph& owner, std::vector<DGraphListConn>& connections);
+    void Init(AnalysisData& owner);
+
+    // The connections between the subjects of the analyses' subject list,
+    // rebuilt by GetConnections; they refer to subject records and are valid
+    // until the subject list is resized.
+    std::vector<DGraphListConn>& Connections() { return connections_; }
+    const std::vector<DGraphListConn>& Connections() const { return connections_; }
+    // Rebuilds the connection list from the answers to the questions of one
+    // polarity that are selected for the sociogram. The subject list must
+    // already hold the subjects.
+    void GetConnections(bool acceptance);
+    // Records one choice: identifiers of chooser and chosen, 0-based answer
+    // position. Raises 50020 (list unchanged) when either is not listed.
+    void SetConnection(qint32 chooser, qint32 chosen, qint32 rank);
+    // How this sociogram draws a connection.
+    DGraphListConn::Look ConnectionLook() const;
 
     // Sizes the drawing area and the bitmap from the options and measures
     // the legend's text height; the picture takes the bitmap's size when the
@@ -102,7 +117,7 @@ public:
     int TextHeight() const { return th_; }
     int ArrowLength() const { return subjDim.ArrowLength(); }
     const QImage& Bitmap() const { return bitmap_; }
-    DGraph& Owner() const { return *owner_; }
+    AnalysisData& Owner() const { return *owner_; }
     DGraphSocSel& Sel() { return sel_; }
     const DGraphSocSel& Sel() const { return sel_; }
 
@@ -120,8 +135,11 @@ private:
     void PaintSubj(QPainter& surface, const DSubjElem& subject) const;
     bool IsStale() const;
 
-    DGraph* owner_ = nullptr;
-    std::vector<DGraphListConn>* connections_ = nullptr;
+    AnalysisData* owner_ = nullptr;
+    std::vector<DGraphListConn> connections_;
+    // Position + 1 of each pair's connection, filled only while
+    // GetConnections rebuilds the list.
+    std::vector<qint32> pairIndex_;
     DGraphSocSel sel_;
     QImage* picture_ = nullptr;
     int right_ = 0;

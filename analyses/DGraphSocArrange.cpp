@@ -1,6 +1,6 @@
 #include "analyses/DGraphSocArrange.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphListConn.h"
 #include "analyses/DGraphSoc.h"
 #include "analyses/DGraphSocPins.h"
@@ -1041,7 +1041,7 @@ int DGraphSocArrange::LinesThroughBoxes(const std::vector<QPoint>& positions, co
 std::vector<DGraphSocArrange::Tie> DGraphSocArrange::Ties(const DGraphSoc& soc, const std::vector<DSubjElem>& list)
 {
     std::vector<Tie> ties;
-    for (const DGraphListConn& conn : soc.Owner().Connections())
+    for (const DGraphListConn& conn : soc.Connections())
     {
         const auto a = std::ptrdiff_t(conn.Chooser() - list.data());
         const auto b = std::ptrdiff_t(conn.Chosen() - list.data());

@@ -1,6 +1,6 @@
 #include "analyses/DGraphSocOverlay.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphListConn.h"
 #include "analyses/DGraphSoc.h"
 #include "model/EError.h"
@@ -62,9 +62,9 @@ void DGraphSocOverlay::Draw(QImage& picture, const DGraphSoc& soc)
                           soc.DrawSubj(surface, sel.Get());
                       // Elastics keep the painter's pen: they take the outline's.
                       surface.setPen(OutlinePen());
-                      for (const DGraphListConn& conn : soc.Owner().Connections())
+                      for (const DGraphListConn& conn : soc.Connections())
                           if (Touches(sel, conn))
-                              conn.Draw(surface, soc, complete, soc.IsDimmed(conn));
+                              conn.Draw(surface, soc.ConnectionLook(), complete, soc.IsDimmed(conn));
                       const QRegion area = SelectionArea(soc, picture);
                       if (soc.look.namesAbove)
                       {
@@ -154,7 +154,7 @@ QRegion DGraphSocOverlay::SelectionArea(const DGraphSoc& soc, const QImage& pict
     // A long connection is covered in pieces, so that a diagonal across the
     // picture does not make the whole picture dirty.
     constexpr int kPiece = 64;
-    for (const DGraphListConn& conn : soc.Owner().Connections())
+    for (const DGraphListConn& conn : soc.Connections())
     {
         if (!Touches(sel, conn))
             continue;

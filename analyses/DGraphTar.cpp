@@ -1,6 +1,6 @@
 #include "analyses/DGraphTar.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphTarChance.h"
 #include "analyses/DPicture.h"
 #include "analyses/DSubjBox.h"
@@ -27,7 +27,7 @@ constexpr int kFrequencyIds[DGraphTar::kSlots] = {21100, 21110, 21120, 21130, 21
 constexpr int kPreferenceIds[DGraphTar::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240};
 } // namespace
 
-DGraphTar::DGraphTar(DGraph& graph) : graph_(graph)
+DGraphTar::DGraphTar(AnalysisData& graph) : graph_(graph)
 {
 }
 
@@ -285,7 +285,7 @@ void DGraphTar::Categorise(DSubjList& subjects, const Counts& counts)
     std::vector<DSubjElem>& records = subjects.Get();
     const std::vector<int> slots = Slots(stat.GetValue(), counts);
     for (std::size_t i = 0; i < records.size(); ++i)
-        categories_[std::size_t(slots[i])].subjects.emplace_back(graph_, records[i]);
+        categories_[std::size_t(slots[i])].subjects.emplace_back(records[i]);
 
     qint32 previous = 0;
     for (const int slot : rings)

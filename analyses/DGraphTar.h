@@ -13,7 +13,7 @@
 #include <vector>
 
 class DFileStream;
-class DGraph;
+class AnalysisData;
 class DSubjElem;
 class DSubjList;
 class QImage;
@@ -25,7 +25,10 @@ class QPainter;
 class DGraphTar
 {
 public:
-    explicit DGraphTar(DGraph& graph);
+    explicit DGraphTar(AnalysisData& graph);
+
+    // What the diagram counts from.
+    AnalysisData& Data() const { return graph_; }
     DGraphTar(const DGraphTar&) = delete;
     DGraphTar& operator=(const DGraphTar&) = delete;
 
@@ -137,7 +140,7 @@ private:
     void DrawCategory(const DGraphTarCat& category);
     void DrawSubj(const DSubjElem& subject);
 
-    DGraph& graph_;
+    AnalysisData& graph_;
     std::array<DGraphTarCat, kSlots> categories_;
     // State of one drawing.
     QPainter* painter_ = nullptr;

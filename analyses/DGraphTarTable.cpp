@@ -1,6 +1,6 @@
 #include "analyses/DGraphTarTable.h"
 
-#include "analyses/DGraph.h"
+#include "analyses/AnalysisData.h"
 #include "analyses/DGraphTarCriteria.h"
 #include "answers/DDesi.h"
 #include "lang/DLanguage.h"
@@ -12,14 +12,14 @@ namespace
 constexpr int kSchemeIds[DGraphTarStat::kSchemes] = {33470, 33480, 33490};
 } // namespace
 
-std::vector<DGraphTarTable::Row> DGraphTarTable::Rows(const DGraph& graph, std::optional<QString>* noSpread)
+std::vector<DGraphTarTable::Row> DGraphTarTable::Rows(const DGraphTar& target, std::optional<QString>* noSpread)
 {
     return EError::Guard("DGraphTarTable::Rows()",
                          [&]
                          {
-                             graph.Desi().Verify();
-                             const DSubjList& subjects = graph.Subj().List();
-                             const DGraphTar::Counts counts = graph.tar.Count(subjects);
+                             target.Data().Desi().Verify();
+                             const DSubjList& subjects = target.Data().Subj().List();
+                             const DGraphTar::Counts counts = target.Count(subjects);
                              std::optional<std::vector<DGraphTar::Score>> scores =
                                  DGraphTar::TryStandardise(counts.acceptances, counts.rejections);
                              if (noSpread)
@@ -79,9 +79,9 @@ QString DGraphTarTable::Letter(int scheme, int slot)
     return Label(scheme, slot).left(1);
 }
 
-int DGraphTarTable::StoredScheme(const DGraph& graph)
+int DGraphTarTable::StoredScheme(const DGraphTar& target)
 {
-    const DGraphTarStat& stat = graph.tar.stat;
+    const DGraphTarStat& stat = target.stat;
     if (stat.IsRankPositive())
         return DGraphTarStat::Frequency;
     return stat.IsProbability() ? DGraphTarStat::Probability : DGraphTarStat::Preference;

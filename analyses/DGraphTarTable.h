@@ -12,8 +12,6 @@
 #include <optional>
 #include <vector>
 
-class DGraph;
-
 // The categories table beside the target diagram: for every subject what it
 // received through the questions selected for the diagram, its standardised
 // scores and its category under every categorisation side by side, so that
@@ -43,7 +41,7 @@ public:
     // Checks the answers and builds the rows in list order. Without spread the
     // scores and the preference-and-impact category stay empty and the
     // message that says why is given in noSpread.
-    static std::vector<Row> Rows(const DGraph& graph, std::optional<QString>* noSpread = nullptr);
+    static std::vector<Row> Rows(const DGraphTar& target, std::optional<QString>* noSpread = nullptr);
 
     // The column names and a row's texts: number, surname, name, acceptances
     // and rejections received, zA, zR, SP, SI (two decimals and the options'
@@ -56,7 +54,7 @@ public:
     static QString Label(int scheme, int slot);
     static QString Letter(int scheme, int slot);
     // The scheme the target diagram is drawn with, and a scheme's name.
-    static int StoredScheme(const DGraph& graph);
+    static int StoredScheme(const DGraphTar& target);
     static QString SchemeName(int scheme);
 
     // The clipboard's text: the criteria of every scheme, then the table

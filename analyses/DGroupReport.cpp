@@ -1,6 +1,5 @@
 #include "analyses/DGroupReport.h"
 
-#include "analyses/DGraphPainting.h"
 #include "analyses/DGroupSettings.h"
 #include "lang/DLanguage.h"
 #include "model/DCsv.h"
@@ -99,7 +98,7 @@ QStringList DGroupReport::Heading(const DGroupProblem& problem, const DGroupSett
     if (!description.trimmed().isEmpty())
         lines << description.trimmed();
     lines << lang.GetMsg(28030, {fileName.isEmpty() ? lang.GetStr(28040) : QFileInfo(fileName).fileName()}) +
-                 QStringLiteral("; ") + lang.GetMsg(28050, {DGraphPainting::DateText(date)});
+                 QStringLiteral("; ") + lang.GetMsg(28050, {lang.DateText(date)});
 
     const qint32 lo = problem.SmallestGroup();
     const qint32 hi = problem.LargestGroup();

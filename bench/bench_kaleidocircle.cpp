@@ -3,6 +3,7 @@
 // compares the medians and the peaks with the targets.
 
 #include "analyses/DComparison.h"
+#include "analyses/DDrawBar.h"
 #include "analyses/DFonts.h"
 #include "analyses/DGraph.h"
 #include "analyses/DGraphIndices.h"
@@ -73,7 +74,7 @@ void BM_BarGraphDraw(benchmark::State& state)
     for (auto _ : state)
     {
         QImage picture = DPicture::Make(1000, 1000);
-        load.graph.bar.Draw(picture);
+        DDrawBar::Draw(load.graph.bar, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -96,7 +97,7 @@ void BM_CategoriesAndIndices(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(load.graph);
+        const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(load.graph.tar);
         const DGraphIndices indices = DGraphIndices::Of(load.graph);
         benchmark::DoNotOptimize(rows.data());
         benchmark::DoNotOptimize(&indices);

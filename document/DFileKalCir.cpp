@@ -1,6 +1,5 @@
 #include "document/DFileKalCir.h"
 
-#include "document/DTest.h"
 #include "model/DFileKalCirSec.h"
 #include "model/DFileReader.h"
 #include "model/DFileStream.h"
@@ -31,7 +30,7 @@ private:
 };
 } // namespace
 
-DFileKalCir::DFileKalCir(DTest& test) : test_(test)
+DFileKalCir::DFileKalCir(DFileKalCirContents& test) : test_(test)
 {
 }
 
@@ -139,24 +138,9 @@ void DFileKalCir::ReadPart(QIODevice& device, const QString& path, Part part)
     ReadHeader();
     ReadVersion();
 
-    // Read into a fresh document; the test takes it over only on success.
-    auto fresh = std::make_unique<DTest>();
-    switch (part)
-    {
-    case Part::Whole:
-        fresh->SectionsFromFile(stream, version_);
-        test_.TakeOver(*fresh);
+    test_.TakeFromFile(stream, version_, part);
+    if (part == Part::Whole)
         fileName_ = path;
-        break;
-    case Part::Questions:
-        fresh->QuestionsFromFile(stream, version_);
-        test_.TakeQuestions(*fresh);
-        break;
-    case Part::Subjects:
-        fresh->SubjectsFromFile(stream);
-        test_.TakeSubjects(*fresh);
-        break;
-    }
 }
 
 void DFileKalCir::ReadHeader()

@@ -6,7 +6,25 @@
 
 class DFileStream;
 class QIODevice;
-class DTest;
+
+// What a test file holds: the test writes its sections in the file's order,
+// and reads a part of a file into a fresh test of its own that it takes
+// over only when every section of that part was read.
+class DFileKalCirContents
+{
+public:
+    enum class Part
+    {
+        Whole,
+        Questions,
+        Subjects
+    };
+    virtual void SectionsToFile(DFileStream& stream) = 0;
+    virtual void TakeFromFile(DFileStream& stream, qint32 version, Part part) = 0;
+
+protected:
+    ~DFileKalCirContents() = default;
+};
 
 // Reads and writes the whole test file: magic, version, section-position
 // table and the components' sections, plus the imports of only the
@@ -18,7 +36,7 @@ class DTest;
 class DFileKalCir
 {
 public:
-    explicit DFileKalCir(DTest& test);
+    explicit DFileKalCir(DFileKalCirContents& test);
 
     void New();
     void Write(const QString& path);
@@ -58,12 +76,7 @@ public:
     static constexpr qint64 kSectionsStart = DFileKalCirSec::kSectionsStart;
 
 private:
-    enum class Part
-    {
-        Whole,
-        Questions,
-        Subjects
-    };
+    using Part = DFileKalCirContents::Part;
     // Writes the whole file through stream, which collects the change states
     // of the elements written.
     void WriteTo(DFileStream& stream);
@@ -73,7 +86,7 @@ private:
     void ReadPart(const QString& path, Part part);
     void ReadPart(QIODevice& device, const QString& path, Part part);
 
-    DTest& test_;
+    DFileKalCirContents& test_;
     DFileStream* stream_ = nullptr;
     qint32 version_ = 0;
     QString magic_;

@@ -3,6 +3,8 @@
 #include "model/DFileStream.h"
 #include "model/EError.h"
 
+#include <memory>
+
 DTest::DTest()
     : desi(), ques([this](qint32 count) { desi.SetQues(count); }), answ(desi),
       subj([this](qint32 count) { desi.SetSubj(count); }), graph(desi, ques, subj), file(*this)
@@ -101,6 +103,26 @@ void DTest::QuestionsFromFile(DFileStream& stream, qint32 version)
 void DTest::SubjectsFromFile(DFileStream& stream)
 {
     subj.FromFile(stream);
+}
+
+void DTest::TakeFromFile(DFileStream& stream, qint32 version, Part part)
+{
+    auto fresh = std::make_unique<DTest>();
+    switch (part)
+    {
+    case Part::Whole:
+        fresh->SectionsFromFile(stream, version);
+        TakeOver(*fresh);
+        break;
+    case Part::Questions:
+        fresh->QuestionsFromFile(stream, version);
+        TakeQuestions(*fresh);
+        break;
+    case Part::Subjects:
+        fresh->SubjectsFromFile(stream);
+        TakeSubjects(*fresh);
+        break;
+    }
 }
 
 void DTest::TakeOver(DTest& fresh)

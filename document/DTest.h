@@ -14,7 +14,7 @@ class DFileStream;
 // The whole sociometric test: every component of the test and the reader
 // and writer of its file. The application creates one in main() and hands
 // it to its windows; tests may create as many as they like.
-class DTest
+class DTest final : public DFileKalCirContents
 {
 public:
     DTest();
@@ -45,7 +45,9 @@ public:
     DFileKalCir file;
 
     // Section writers and readers, in the file's order and the read order.
-    void SectionsToFile(DFileStream& stream);
+    void SectionsToFile(DFileStream& stream) override;
+    // Reads a part of a file into a fresh test and takes it over.
+    void TakeFromFile(DFileStream& stream, qint32 version, Part part) override;
     void SectionsFromFile(DFileStream& stream, qint32 version);
     void QuestionsFromFile(DFileStream& stream, qint32 version);
     void SubjectsFromFile(DFileStream& stream);

@@ -150,7 +150,7 @@ void TitlePage(Pages& pages, DTest& test, const QString& fileName, const QDate& 
     if (!description.isEmpty())
         pages.Text(description, ReportFont(14, true), 8);
     const QFont text = ReportFont(10);
-    pages.Text(lang.GetMsg(28050, {DGraphPainting::DateText(date, true)}), text);
+    pages.Text(lang.GetMsg(28050, {lang.DateText(date, true)}), text);
     pages.Text(lang.GetMsg(28030, {fileName.isEmpty() ? lang.GetStr(28040) : QFileInfo(fileName).fileName()}), text);
     const DQuesList& questions = test.ques.List();
     pages.Text(
@@ -214,7 +214,7 @@ void CategoriesPage(Pages& pages, DTest& test)
     pages.NewPage();
     pages.Text(lang.GetStr(28230), ReportFont(14, true), 8);
     DGraphTar& tar = test.graph.tar;
-    const int scheme = DGraphTarTable::StoredScheme(test.graph);
+    const int scheme = DGraphTarTable::StoredScheme(test.graph.tar);
     const QStringList criteria = DGraphTarCriteria::Lines(scheme);
     const QFont text = ReportFont(10);
     pages.Text(lang.GetStr(22100) + QStringLiteral(": ") + tar.stat.Texts().value(tar.stat.GetValue()), text);

@@ -1,4 +1,5 @@
 #include "export/DExport.h"
+#include "analyses/DDrawBar.h"
 
 #include "analyses/DComparison.h"
 #include "analyses/DFonts.h"
@@ -445,7 +446,8 @@ QByteArray DExport::Render(Kind kind, DGraph& graph, const DCsv::Options& csv, b
                              }
                              // Without spread the table still lists what exists.
                              if (kind == Kind::Categories)
-                                 return DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(graph), csv), csv);
+                                 return DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(graph.tar), csv),
+                                                    csv);
                              if (kind == Kind::Indices)
                                  return DCsv::Bytes(DGraphIndices::Of(graph).CsvLines(csv), csv);
                              // The pages hand every analysis a picture of 1000 x 1000 pixels,
@@ -454,7 +456,7 @@ QByteArray DExport::Render(Kind kind, DGraph& graph, const DCsv::Options& csv, b
                              switch (kind)
                              {
                              case Kind::Bar:
-                                 graph.bar.Draw(picture);
+                                 DDrawBar::Draw(graph.bar, picture);
                                  break;
                              case Kind::Target:
                                  graph.tar.Draw(picture);

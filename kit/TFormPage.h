@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/TGrid.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -16,7 +18,7 @@ class QToolButton;
 // main window shows it and calls Draw
 // whenever its tab becomes the visible one, after New and Open, and the
 // language dialog calls ViewDesc and Draw after a language change.
-class TFormPage : public QWidget
+class TFormPage : public QWidget, public TGridHost
 {
     Q_OBJECT
 public:
@@ -53,7 +55,7 @@ public:
     // that an undo, a save or another step comes after them.
     virtual void CommitEdits();
     // Tells the host that an editor of the page took back its typing.
-    void EditReverted();
+    void EditReverted() override;
 
     // The flat picture buttons of the strip on the left of a page.
     static constexpr int kButtonSize = 55;

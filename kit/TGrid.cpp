@@ -1,5 +1,4 @@
 #include "kit/TGrid.h"
-#include "kit/TFormPage.h"
 #include "model/DElemString.h"
 
 #include <QAbstractButton>
@@ -200,7 +199,7 @@ bool TGrid::RevertEdit()
     if (edited_)
         edited_();
     for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* page = qobject_cast<TFormPage*>(parent))
+        if (auto* page = dynamic_cast<TGridHost*>(parent))
         {
             page->EditReverted();
             break;

@@ -9,6 +9,18 @@
 class QAbstractButton;
 class QLineEdit;
 
+// What a grid tells the page it sits on: the page is found among the grid's
+// parents, so a grid needs nothing else of it.
+class TGridHost
+{
+public:
+    // An editor of the grid took back its typing.
+    virtual void EditReverted() = 0;
+
+protected:
+    ~TGridHost() = default;
+};
+
 // The grid of the pages. Row 0 and column 0 are cells holding the header
 // row and the number column, so that the pages fill and read every grid by
 // the same row and column numbers. ShowFixedInHeaders puts them into the

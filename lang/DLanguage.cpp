@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -174,4 +175,11 @@ void DLanguage::Save() const
 {
     DRegistry registry;
     registry.WriteInt(kSection, kKey, language_);
+}
+
+QString DLanguage::DateText(const QDate& date, bool longForm) const
+{
+    const bool italian = IsIta();
+    return QLocale(italian ? QLocale::Italian : QLocale::English, italian ? QLocale::Italy : QLocale::UnitedKingdom)
+        .toString(date, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
 }

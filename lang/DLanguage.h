@@ -9,6 +9,8 @@
 // formatting. One object lives for the whole run; the most recently
 // constructed one is the active one that errors use. Showing messages is the
 // user interface's part (kit/DMessages).
+class QDate;
+
 class DLanguage
 {
 public:
@@ -39,6 +41,8 @@ public:
     void SetLanguage(int language) { language_ = language; }
     bool IsEng() const { return language_ == English; }
     bool IsIta() const { return language_ == Italian; }
+    // A date as this language writes it.
+    QString DateText(const QDate& date, bool longForm = false) const;
 
     QString GetStr(int id) const;
     static QString GetStrEng(int id);

@@ -6,8 +6,8 @@
 
 #include "document/DDataLoss.h"
 #include "document/DTest.h"
+#include "kit/TFormPage.h"
 #include "lang/DLanguage.h"
-#include "pages/TFormDesi.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFormDesiOpt::TFormDesiOpt(DTest& test, DLanguage& language, TFormDesi& page, QWidget* parent)
+TFormDesiOpt::TFormDesiOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent)
     : TFormDialog(language, "FormDesiOpt", parent), test_(test), page_(page)
 {
     setModal(true);

@@ -4,7 +4,7 @@
 
 class DLanguage;
 class DTest;
-class TFormDesi;
+class TFormPage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class TFormDesiOpt : public TFormDialog
 {
     Q_OBJECT
 public:
-    TFormDesiOpt(DTest& test, DLanguage& language, TFormDesi& page, QWidget* parent = nullptr);
+    TFormDesiOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent = nullptr);
 
     // Texts and the current settings; run on every show.
     void FormShow();
@@ -34,5 +34,5 @@ protected:
 
 private:
     DTest& test_;
-    TFormDesi& page_;
+    TFormPage& page_;
 };

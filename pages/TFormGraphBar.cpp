@@ -1,6 +1,7 @@
 #include "pages/TFormGraphBar.h"
 #include "pages/DViews.h"
 
+#include "analyses/DDrawBar.h"
 #include "document/DTest.h"
 #include "lang/DLanguage.h"
 
@@ -56,5 +57,5 @@ void TFormGraphBar::DrawOptions()
 
 void TFormGraphBar::DrawPicture(QImage& picture)
 {
-    test_.graph.bar.Draw(picture);
+    DDrawBar::Draw(test_.graph.bar, picture);
 }

@@ -232,7 +232,7 @@ void TFormGraphTar::DrawCategories()
                                  .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     CatCriteriaSt->setText(criteria.join(QStringLiteral("<br>")));
 
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(test_.graph);
+    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(test_.graph.tar);
     QList<QStringList> cells;
     QList<bool> marked;
     for (const DGraphTarTable::Row& row : rows)
@@ -253,7 +253,7 @@ void TFormGraphTar::CatCopyBtClick()
     DMessages::Handle(language_, "TFormGraphTar::CatCopyBtClick()",
                       [&]
                       {
-                          const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(test_.graph)) +
+                          const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(test_.graph.tar)) +
                                                QLatin1Char('\n') + DGraphIndices::Of(test_.graph).Text();
                           QGuiApplication::clipboard()->setText(text);
                       });
@@ -261,15 +261,16 @@ void TFormGraphTar::CatCopyBtClick()
 
 void TFormGraphTar::CatExpBtClick()
 {
-    DMessages::Handle(language_, "TFormGraphTar::CatExpBtClick()",
-                      [&]
-                      {
-                          const std::optional<TFormCsvOpt::Choice> choice = AskCsv(false);
-                          if (!choice)
-                              return;
-                          const DCsv::Options& options = choice->options;
-                          DFileWriter::Write(choice->path, DCsv::Bytes(DGraphTarTable::CsvLines(
-                                                                           DGraphTarTable::Rows(test_.graph), options),
-                                                                       options));
-                      });
+    DMessages::Handle(
+        language_, "TFormGraphTar::CatExpBtClick()",
+        [&]
+        {
+            const std::optional<TFormCsvOpt::Choice> choice = AskCsv(false);
+            if (!choice)
+                return;
+            const DCsv::Options& options = choice->options;
+            DFileWriter::Write(
+                choice->path,
+                DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(test_.graph.tar), options), options));
+        });
 }

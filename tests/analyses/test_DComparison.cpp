@@ -136,8 +136,8 @@ void TestDComparison::rowsLargestChangeFirst()
 
     // Each side's category is the one its own categories table gives.
     const int scheme = comparison.scheme;
-    const auto here = DGraphTarTable::Rows(f.current.graph);
-    const auto there = DGraphTarTable::Rows(f.other.graph);
+    const auto here = DGraphTarTable::Rows(f.current.graph.tar);
+    const auto there = DGraphTarTable::Rows(f.other.graph.tar);
     for (const DComparison::Row& row : comparison.rows)
     {
         QCOMPARE(row.now.slot, here[std::size_t(row.current)].slots[std::size_t(scheme)]);

@@ -1,3 +1,4 @@
+#include "analyses/DDrawBar.h"
 #include "analyses/DGraph.h"
 #include "analyses/DPicture.h"
 #include "document/DTest.h"
@@ -35,14 +36,14 @@ struct Fixture
     {
         graph.Subjects().clear();
         for (DSubjElem& subject : test.subj.List().Get())
-            graph.Subjects().emplace_back(graph, subject);
+            graph.Subjects().emplace_back(subject);
     }
 
     // "chooser>chosen:forward,backward,m|-" for every connection, in order.
     QString Connections() const
     {
         QStringList out;
-        for (const DGraphListConn& c : graph.Connections())
+        for (const DGraphListConn& c : graph.soc.Connections())
             out << QStringLiteral("%1>%2:%3,%4,%5")
                        .arg(c.Chooser()->id.GetValue())
                        .arg(c.Chosen()->id.GetValue())
@@ -120,7 +121,7 @@ void TestDGraph::mergesChoices()
     for (const Choice& c : choices)
         f.test.desi.SetDesi(c.question, c.rank + 1, c.chooser, c.chosen);
     f.ListSubjects();
-    f.graph.GetConnections(true);
+    f.graph.soc.GetConnections(true);
     QCOMPARE(f.Connections(), expected);
 
     // Direct calls in the same order give the same list as the rebuild.
@@ -131,7 +132,7 @@ void TestDGraph::mergesChoices()
                      [](const Choice& a, const Choice& b)
                      { return std::tie(a.question, a.rank, a.chooser) < std::tie(b.question, b.rank, b.chooser); });
     for (const Choice& c : ordered)
-        direct.graph.SetConnection(c.chooser, c.chosen, c.rank);
+        direct.graph.soc.SetConnection(c.chooser, c.chosen, c.rank);
     QCOMPARE(direct.Connections(), expected);
 }
 
@@ -146,15 +147,15 @@ void TestDGraph::connectionsFollowPolarityAndSelection()
     f.test.desi.SetDesi(3, 1, 5, 6); // positive, not selected for the sociogram
     f.ListSubjects();
 
-    f.graph.GetConnections(true);
+    f.graph.soc.GetConnections(true);
     QCOMPARE(f.Connections(), QStringLiteral("1>2:1,0,-"));
-    f.graph.GetConnections(true); // rebuilt, not doubled
+    f.graph.soc.GetConnections(true); // rebuilt, not doubled
     QCOMPARE(f.Connections(), QStringLiteral("1>2:1,0,-"));
-    f.graph.GetConnections(false);
+    f.graph.soc.GetConnections(false);
     QCOMPARE(f.Connections(), QStringLiteral("3>4:1,0,-"));
 
     questions.GetSelected(0).graphSoc.ToGraph(false);
-    f.graph.GetConnections(true);
+    f.graph.soc.GetConnections(true);
     QCOMPARE(f.Connections(), QString());
 }
 
@@ -162,18 +163,18 @@ void TestDGraph::missingSubjectLeavesListUnchanged()
 {
     Fixture f;
     f.ListSubjects();
-    f.graph.SetConnection(1, 2, 0);
+    f.graph.soc.SetConnection(1, 2, 0);
     const QString before = f.Connections();
     for (auto [chooser, chosen] : {std::pair{1, 11}, std::pair{11, 1}, std::pair{3, 3}})
     {
-        QCOMPARE(ErrorOf([&] { f.graph.SetConnection(chooser, chosen, 0); }), Failure("DGraph::SetConnection()"));
+        QCOMPARE(ErrorOf([&] { f.graph.soc.SetConnection(chooser, chosen, 0); }), Failure("DGraph::SetConnection()"));
         QCOMPARE(f.Connections(), before);
     }
 
     // A choice naming a subject beyond the list fails the rebuild the same way.
     f.graph.Subjects().pop_back();
     f.test.desi.SetDesi(1, 1, 3, 10);
-    QCOMPARE(ErrorOf([&] { f.graph.GetConnections(true); }), Failure("DGraph::SetConnection()"));
+    QCOMPARE(ErrorOf([&] { f.graph.soc.GetConnections(true); }), Failure("DGraph::SetConnection()"));
 }
 
 void TestDGraph::setPen_data()
@@ -214,14 +215,14 @@ void TestDGraph::setPen()
 void TestDGraph::sortWithoutRuleFails()
 {
     Fixture f;
-    DGraphListSubj a(f.graph, f.test.subj.List().Get()[0]);
-    DGraphListSubj b(f.graph, f.test.subj.List().Get()[1]);
+    DGraphListSubj a(f.test.subj.List().Get()[0]);
+    DGraphListSubj b(f.test.subj.List().Get()[1]);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), Failure("DGraphListSubj::operator<()"));
-    a.SortGraphBar();
-    QVERIFY(a.IsSortGraphBar() && !a.IsSortGraphMet());
+    a.SortBy(f.graph.bar);
+    QVERIFY(a.Order() == &f.graph.bar);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), QString());
-    a.SortGraphMet();
-    QVERIFY(!a.IsSortGraphBar() && a.IsSortGraphMet());
+    a.SortBy(f.graph.met);
+    QVERIFY(a.Order() == &f.graph.met);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), QString());
 }
 
@@ -345,7 +346,7 @@ void TestDGraph::ordersOutsideTheirListsReadAsDefault()
 
     f.graph.bar.type.SetValue(0, false);
     QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { f.graph.bar.Draw(picture); }), QString());
+    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), QString());
     QCOMPARE(ErrorOf([&] { f.graph.met.Draw(picture); }), QString());
 }
 

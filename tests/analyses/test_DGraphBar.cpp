@@ -163,7 +163,7 @@ void TestDGraphBar::countsFollowTypeAndSelection()
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), 4u);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), 2u);
     QCOMPARE(f.graph.Subjects().size(), std::size_t(10));
-    QVERIFY(f.graph.Subjects().front().IsSortGraphBar());
+    QVERIFY(f.graph.Subjects().front().Order() == &f.graph.bar);
 
     f.graph.bar.type.SetValue(1, true);
     f.graph.bar.Prepare(f.test.subj.List());
@@ -217,7 +217,7 @@ void TestDGraphBar::rankWeights()
     f.graph.bar.order.SetValue(1, true);
 
     QImage picture;
-    f.graph.bar.Draw(picture);
+    DDrawBar::Draw(f.graph.bar, picture);
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), acceptances);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), rejections);
     QCOMPARE(picture.height(), height);
@@ -273,7 +273,7 @@ void TestDGraphBar::unknownOrderFails()
     const QString expected = EError(50020, {"DGraphListSubj::operator<()"}).Message();
     QCOMPARE(ErrorOf([&] { f.graph.bar.Prepare(f.test.subj.List()); }), expected);
     QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { f.graph.bar.Draw(picture); }), expected);
+    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), expected);
     QCOMPARE(picture.size(), QSize(1000, 1000));
 }
 
@@ -282,7 +282,7 @@ void TestDGraphBar::paintsBoxesWithoutBars()
     Fixture f;
     f.Subject(2).sex.SetValue(1, false);
     QImage picture = DPicture::Make(1000, 1000);
-    f.graph.bar.Draw(picture);
+    DDrawBar::Draw(f.graph.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 251));
 
     // Frame corners and the axis, which stops one pixel short of its end.
@@ -318,7 +318,7 @@ void TestDGraphBar::paintsBars()
     f.test.desi.SetDesi(5, 1, 1, 3);
 
     QImage picture = DPicture::Make(1000, 1000);
-    f.graph.bar.Draw(picture);
+    DDrawBar::Draw(f.graph.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 695));
     const int y = 347;
     // Subject 1's green bar from y - 324 to y - 24, filled inside its outline.
@@ -336,7 +336,7 @@ void TestDGraphBar::paintsBars()
     // At 1:16 the 20 acceptances make an 18-pixel bar and the picture keeps
     // its least height.
     f.graph.bar.scale.SetValue(4, true);
-    f.graph.bar.Draw(picture);
+    DDrawBar::Draw(f.graph.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 251));
     QCOMPARE(picture.pixel(33, 125 - 25), kGreen);
     QCOMPARE(picture.pixel(33, 125 - 42), kBlack);
@@ -347,12 +347,12 @@ void TestDGraphBar::selfChoiceLeavesWhitePicture()
 {
     Fixture f;
     QImage picture = DPicture::Make(1000, 1000);
-    f.graph.bar.Draw(picture);
+    DDrawBar::Draw(f.graph.bar, picture);
     QVERIFY(picture.pixel(0, 0) == kBlack);
 
     f.test.desi.SetDesi(2, 1, 3, 3);
     picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { f.graph.bar.Draw(picture); }), EError(50090, {3}).Message());
+    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), EError(50090, {3}).Message());
     QCOMPARE(picture.size(), QSize(1000, 1000));
     QCOMPARE(picture.pixel(0, 0), kWhite);
     QCOMPARE(picture.pixel(32, 103), kWhite);

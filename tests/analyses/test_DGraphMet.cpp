@@ -311,8 +311,8 @@ void TestDGraphMet::csvPreparesItsOwnList()
     s.graph.Subjects().clear();
     for (qint32 i = 4; i >= 0; --i)
     {
-        s.graph.Subjects().emplace_back(s.graph, s.test.subj.List().GetSelected(i));
-        s.graph.Subjects().back().SortGraphBar();
+        s.graph.Subjects().emplace_back(s.test.subj.List().GetSelected(i));
+        s.graph.Subjects().back().SortBy(s.graph.bar);
     }
     s.test.desi.SetDesi(2, 3, 5, 3); // the answers changed since the last drawing
 

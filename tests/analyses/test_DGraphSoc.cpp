@@ -1,3 +1,4 @@
+#include "analyses/DDrawBar.h"
 #include "analyses/DGraph.h"
 #include "analyses/DPalette.h"
 #include "analyses/DPicture.h"
@@ -257,7 +258,7 @@ void TestDGraphSoc::drawsOneWayConnection()
 
     const int th = f.graph.soc.TextHeight();
     QCOMPARE(f.picture.size(), QSize(802, 606 + 5 * th));
-    QCOMPARE(f.graph.Connections().size(), std::size_t(1));
+    QCOMPARE(f.graph.soc.Connections().size(), std::size_t(1));
 
     // Box 1 covers columns 76..123; the line starts just outside it, 2 pixels
     // wide for a first choice, and ends at the base of the arrow head.
@@ -345,7 +346,7 @@ void TestDGraphSoc::mutualHalvesShowTheirRanks()
     f.test.desi.SetDesi(1, 3, 1, 2); // 1 names 2 third
     f.Draw();
 
-    QCOMPARE(f.graph.Connections().size(), std::size_t(1));
+    QCOMPARE(f.graph.soc.Connections().size(), std::size_t(1));
     // Both heads: at subject 1 (tip 124) and at subject 2 (tip 276).
     QCOMPARE(f.At(134, 96), kGreen);
     QCOMPARE(f.At(266, 104), kGreen);
@@ -500,7 +501,7 @@ void TestDGraphSoc::safePaletteChangesEveryColouredPicture()
     f.test.desi.SetDesi(1, 1, 3, 1);
     f.test.desi.SetDesi(2, 1, 2, 3);
     const std::function<void(QImage&)> draws[] = {
-        [&](QImage& p) { f.graph.bar.Draw(p); }, [&](QImage& p) { f.graph.tar.Draw(p); },
+        [&](QImage& p) { DDrawBar::Draw(f.graph.bar, p); }, [&](QImage& p) { f.graph.tar.Draw(p); },
         [&](QImage& p) { f.graph.soc.Draw(f.test.subj.List(), p); }, [&](QImage& p) { f.graph.met.Draw(p); }};
     auto pictures = [&](bool safe)
     {
@@ -565,7 +566,7 @@ void TestDGraphSoc::vectorSurfaceShowsEveryLine()
     soc.type.SetValue(type, false);
     soc.look = DGraphSocLook::FromFlags(quint8(flags));
     const QSize size = soc.PrepareVector(test.subj.List());
-    QVERIFY(test.graph.Connections().size() > 50);
+    QVERIFY(test.graph.soc.Connections().size() > 50);
 
     QImage direct = DPicture::Make(size.width(), size.height());
     QPainter onDirect(&direct);

@@ -166,7 +166,7 @@ private Q_SLOTS:
         };
         int most = 0;
         std::vector<int> received(result.size(), 0);
-        for (const DGraphListConn& conn : test.graph.Connections())
+        for (const DGraphListConn& conn : test.graph.soc.Connections())
         {
             ++received[std::size_t(conn.Chosen()->id.GetValue() - 1)];
             if (conn.Choi().mutual)

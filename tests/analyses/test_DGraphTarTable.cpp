@@ -56,7 +56,7 @@ void TestDGraphTarTable::rowsAndCsv()
 {
     ThreeSubjects f;
     std::optional<QString> noSpread = QStringLiteral("stale");
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph, &noSpread);
+    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
     QVERIFY(!noSpread);
     QCOMPARE(rows.size(), std::size_t(3));
     QCOMPARE(rows[0].slots, (std::array<int, 3>{0, 0, 6}));
@@ -75,7 +75,7 @@ void TestDGraphTarTable::rowsAndCsv()
 
     // The table follows the diagram's question selection.
     f.test.ques.List().SetSelected(DQuesElem::Tar, {true, false});
-    const std::vector<DGraphTarTable::Row> positive = DGraphTarTable::Rows(f.test.graph, &noSpread);
+    const std::vector<DGraphTarTable::Row> positive = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
     QCOMPARE(positive[2].rejections, 0u);
 }
 
@@ -88,20 +88,20 @@ void TestDGraphTarTable::withoutSpread()
     ThreeSubjects f;
     f.test.ques.List().SetSelected(DQuesElem::Tar, {true, false});
     std::optional<QString> noSpread;
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph, &noSpread);
+    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
     QCOMPARE(noSpread, std::optional<QString>(DLanguage::Active().GetErr(33010)));
     QCOMPARE(DGraphTarTable::CsvLines(rows).mid(1),
              (QStringList{"1,Rossi,,2,0,,,,,A,,E", "2,Bianchi,,1,0,,,,,B,,E", "3,\"'=Verdi\",,0,0,,,,,F,,E"}));
 
     // A self-choice stops the table as it stops the diagram.
     f.test.desi.SetDesi(1, 1, 3, 3);
-    QCOMPARE(ErrorOf([&] { DGraphTarTable::Rows(f.test.graph); }), EError(50090, {3}).Message());
+    QCOMPARE(ErrorOf([&] { DGraphTarTable::Rows(f.test.graph.tar); }), EError(50090, {3}).Message());
 }
 
 void TestDGraphTarTable::clipboardText()
 {
     ThreeSubjects f;
-    const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(f.test.graph));
+    const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(f.test.graph.tar));
     const QStringList lines = text.split(QLatin1Char('\n'));
     // The criteria of the three schemes come first, each under its name.
     QCOMPARE(lines.front(), DLanguage::Active().GetStr(33470));

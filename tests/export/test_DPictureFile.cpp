@@ -1,3 +1,4 @@
+#include "analyses/DDrawBar.h"
 #include "analyses/DGraph.h"
 #include "analyses/DGraphPainting.h"
 #include "analyses/DGraphTarCriteria.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         switch (Analysis(analysis))
         {
         case Analysis::Bar:
-            test.graph.bar.Draw(screen);
+            DDrawBar::Draw(test.graph.bar, screen);
             break;
         case Analysis::Target:
             test.graph.tar.Draw(screen);

@@ -494,14 +494,15 @@ void TestTFormGraphPages::categoriesBesideTheDiagram()
     QVERIFY(p.errors.isEmpty());
     QVERIFY(!p.tar.CatSg->item(0, 5)->text().isEmpty());
     QTest::mouseClick(p.tar.CatCopyBt, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), DGraphTarTable::Text(DGraphTarTable::Rows(p.test.graph)) +
+    QCOMPARE(QGuiApplication::clipboard()->text(), DGraphTarTable::Text(DGraphTarTable::Rows(p.test.graph.tar)) +
                                                        QLatin1Char('\n') + DGraphIndices::Of(p.test.graph).Text());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("categories.txt"));
     p.tar.SetSaveDialog([&] { return path; });
     QTest::mouseClick(p.tar.CatExpBt, Qt::LeftButton);
-    QCOMPARE(TestSupport::ReadFile(path), DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph))));
+    QCOMPARE(TestSupport::ReadFile(path),
+             DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph.tar))));
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -609,7 +610,7 @@ void TestTFormGraphPages::exportForSpreadsheets()
     chosen = DCsv::Options::ForSpreadsheet(DLanguage::Italian);
     chosen.byteOrderMark = false;
     QCOMPARE(TestSupport::ReadFile(path),
-             DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph), chosen), chosen));
+             DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph.tar), chosen), chosen));
     QVERIFY(p.errors.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "analyses/DDrawBar.h"
 #include "document/DTest.h"
 #include "kit/DMessages.h"
 #include "lang/DLanguage.h"
@@ -67,7 +68,7 @@ void TestTFormGraphRatio::screenPictureIsDenseFilesStayPlain()
 
     QImage plain;
     if (page == 0)
-        test.graph.bar.Draw(plain);
+        DDrawBar::Draw(test.graph.bar, plain);
     else if (page == 1)
         test.graph.tar.Draw(plain);
     else

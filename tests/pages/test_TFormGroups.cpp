@@ -93,7 +93,7 @@ void TestTFormGroups::proposeAnotherCopyExport()
     QCOMPARE(printed,
              QStringLiteral("Working groups\nClass 3B\nFile: not saved; Date: %1\n"
                             "Number of groups: 4; 4 groups of 2 subjects\nQuestions counted: 1, 2, 3, 4, 5\n\n")
-                     .arg(DGraphPainting::DateText(QDate::currentDate())) +
+                     .arg(DLanguage::Active().DateText(QDate::currentDate())) +
                  second);
 
     QTemporaryDir dir;
