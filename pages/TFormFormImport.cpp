@@ -7,15 +7,20 @@
 #include "model/DFileReader.h"
 #include "model/EError.h"
 
+#include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,11 +50,9 @@ DFormImport::Column FromCode(int code)
     return {DFormImport::Role::Answer, code / 100, code % 100};
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns)
+void SetUpGrid(QTableView* grid, const char* name)
 {
-    auto* grid = new QTableWidget(parent);
     grid->setObjectName(QLatin1String(name));
-    grid->setColumnCount(columns);
     grid->verticalHeader()->hide();
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,6 +61,13 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns)
     // the rows, one after the other, and then on out of the grid, where
     // moving from cell to cell it would come round to the first forever.
     grid->setTabKeyNavigation(false);
+}
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns)
+{
+    auto* grid = new QTableWidget(parent);
+    SetUpGrid(grid, name);
+    grid->setColumnCount(columns);
     return grid;
 }
 
@@ -118,6 +128,201 @@ bool SameProblems(const QList<DFormImport::Name>& a, const QList<DFormImport::Na
 }
 } // namespace
 
+// The names to resolve, read from the dialog's list as the view asks for
+// them: a row costs nothing until it shows.
+class TFormFormImport::TNamesModel : public QAbstractTableModel
+{
+public:
+    static constexpr int kChoiceColumn = 3;
+
+    explicit TNamesModel(TFormFormImport& form) : QAbstractTableModel(&form), form_(form) {}
+
+    // The list replaced by change; a drop-down list still open takes none of
+    // the emptying of its items for the user's word.
+    void Replace(const std::function<void()>& change)
+    {
+        beginResetModel();
+        replacing_ = true;
+        change();
+        replacing_ = false;
+        endResetModel();
+    }
+    void SetHeaders(const QStringList& headers)
+    {
+        headers_ = headers;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(form_.shown_.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        // A longer text than the column shows whole in its tooltip.
+        if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() != kChoiceColumn))
+            return form_.NameCell(index.row(), index.column());
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return headers_.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        return index.column() == kChoiceColumn ? flags | Qt::ItemIsEditable : flags;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (replacing_ || role != Qt::EditRole || index.column() != kChoiceColumn || index.row() >= rowCount())
+            return false;
+        form_.NameChange(form_.shown_.at(index.row()), value.toInt());
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+
+private:
+    TFormFormImport& form_;
+    QStringList headers_;
+    bool replacing_ = false;
+};
+
+// The drop-down list of the row being edited, and the look of one in every
+// other row.
+class TFormFormImport::TNamesDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TNamesDelegate(TFormFormImport& form) : QStyledItemDelegate(&form), form_(form) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != TNamesModel::kChoiceColumn)
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionComboBox box;
+        box.initFrom(option.widget);
+        box.rect = option.rect;
+        box.state = (option.state & QStyle::State_Enabled) | QStyle::State_Active;
+        box.currentText = index.data().toString();
+        box.frame = true;
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, option.widget);
+        style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, option.widget);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        if (index.column() != TNamesModel::kChoiceColumn)
+            return nullptr;
+        const DFormImport::Name& name = form_.shown_.at(index.row());
+        auto* standsFor = new QComboBox(parent);
+        standsFor->setObjectName(QStringLiteral("StandsForCb%1").arg(index.row() + 1));
+        standsFor->setAccessibleName(form_.language_.GetMsg(35580, {name.text}));
+        standsFor->setAccessibleDescription(standsFor->accessibleName());
+        if (name.problem == DFormImport::Problem::Unmatched)
+            standsFor->setModel(form_.subjectItems_);
+        else
+            for (const Choice& choice : form_.Choices(name))
+                standsFor->addItem(choice.text, choice.data);
+        // Each word of the user counts at once, as the names it changes
+        // show while the list is still open.
+        connect(standsFor, &QComboBox::currentIndexChanged, this,
+                [this, standsFor] { Q_EMIT const_cast<TNamesDelegate*>(this)->commitData(standsFor); });
+        return standsFor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* standsFor = static_cast<QComboBox*>(editor);
+        const QSignalBlocker blocker(standsFor);
+        standsFor->setCurrentIndex(form_.ChoiceIndex(form_.shown_.at(index.row())));
+        standsFor->setProperty(kGiven, standsFor->currentIndex());
+    }
+    // Only a choice the user made is given to the import: leaving a list
+    // as it showed changes nothing.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* standsFor = static_cast<QComboBox*>(editor);
+        if (standsFor->currentIndex() < 0 || standsFor->currentIndex() == standsFor->property(kGiven).toInt())
+            return;
+        standsFor->setProperty(kGiven, standsFor->currentIndex());
+        model->setData(index, standsFor->currentData(), Qt::EditRole);
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        editor->blockSignals(true);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    static constexpr const char* kGiven = "kcGiven";
+    TFormFormImport& form_;
+};
+
+// The grid of names as the keyboard and the mouse use it: the arrows go from
+// row to row; F2, Space, F4, Alt+Down or a typed letter open the row's
+// drop-down list, as does a click on it; Tab goes on out of the grid, from
+// the list too, its choice kept.
+class TFormFormImport::TNamesView : public QTableView
+{
+public:
+    explicit TNamesView(QWidget* parent) : QTableView(parent)
+    {
+        connect(this, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& index)
+                {
+                    if (index.column() == TNamesModel::kChoiceColumn &&
+                        QTableView::edit(index, AllEditTriggers, nullptr))
+                        ShowPopup(index);
+                });
+    }
+
+    using QTableView::edit;
+
+protected:
+    // Whichever cell of a row is current, the row's choice is what is edited.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        return QTableView::edit(index.siblingAtColumn(TNamesModel::kChoiceColumn), trigger, event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool alt = event->modifiers() & Qt::AltModifier;
+        if (state() != EditingState && currentIndex().isValid() &&
+            (event->key() == Qt::Key_F4 || (alt && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up))))
+        {
+            if (edit(currentIndex(), AllEditTriggers, nullptr))
+                ShowPopup(currentIndex());
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+        QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+        if (next || previous)
+            focusNextPrevChild(next);
+    }
+
+private:
+    void ShowPopup(const QModelIndex& index)
+    {
+        if (auto* standsFor = qobject_cast<QComboBox*>(indexWidget(index.siblingAtColumn(TNamesModel::kChoiceColumn))))
+            standsFor->showPopup();
+    }
+};
+
 TFormFormImport::TFormFormImport(DTest& test, DLanguage& language, QWidget* parent, QWidget* centreOn)
     : TFormDialog(language, "FormFormImport", parent, centreOn), test_(test)
 {
@@ -148,7 +353,17 @@ TFormFormImport::TFormFormImport(DTest& test, DLanguage& language, QWidget* pare
     NamesGb = new QGroupBox(this);
     NamesGb->setObjectName(QStringLiteral("NamesGb"));
     auto* names = new QVBoxLayout(NamesGb);
-    NamesSg = MakeGrid(NamesGb, "NamesSg", 4);
+    namesModel_ = new TNamesModel(*this);
+    NamesSg = new TNamesView(NamesGb);
+    SetUpGrid(NamesSg, "NamesSg");
+    NamesSg->setModel(namesModel_);
+    NamesSg->setItemDelegate(new TNamesDelegate(*this));
+    // The current row shows; every way of opening its list is the view's.
+    NamesSg->setSelectionMode(QAbstractItemView::SingleSelection);
+    NamesSg->setSelectionBehavior(QAbstractItemView::SelectRows);
+    NamesSg->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::DoubleClicked);
+    NamesSg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     names->addWidget(NamesSg);
     layout->addWidget(NamesGb, 2);
 
@@ -183,7 +398,7 @@ void TFormFormImport::ViewTexts()
     ColumnsSg->setHorizontalHeaderLabels({language_.GetStr(27910), language_.GetStr(27920), language_.GetStr(27930)});
     NamesGb->setTitle(language_.GetStr(27970));
     NamesSg->setAccessibleName(NamesGb->title());
-    NamesSg->setHorizontalHeaderLabels(
+    namesModel_->SetHeaders(
         {language_.GetStr(37281), language_.GetStr(27975), language_.GetStr(27980), language_.GetStr(27985)});
     OkBb->setText(language_.GetStr(27994));
 }
@@ -292,77 +507,34 @@ void TFormFormImport::DrawColumns()
 
 void TFormFormImport::DrawNames()
 {
-    shown_ = form_ ? form_->Problems() : QList<DFormImport::Name>();
+    // The user who was choosing in a row's list goes on in the same row.
+    const qint32 row = NamesSg->currentIndex().row();
     QWidget* focused = focusWidget();
-    const QString focusName =
-        focused && focused->parentWidget() == NamesSg->viewport() ? focused->objectName() : QString();
+    const bool choosing = focused && focused->parentWidget() == NamesSg->viewport();
     NamesSg->setUpdatesEnabled(false);
-    Empty(NamesSg);
-    NamesSg->setRowCount(qint32(shown_.size()));
-    const DSubjList& list = test_.subj.List();
-    const auto subject = [&](qint32 index)
-    { return QStringLiteral("%1. %2").arg(index + 1).arg(list.GetSelected(index).appe.ToString(true)); };
-    subjectItems_->clear();
-    AddItem(subjectItems_, language_.GetStr(27992), DFormImport::kNone);
-    AddItem(subjectItems_, language_.GetStr(27993), DFormImport::kSkipRows);
-    for (qint32 index = 0; index < list.GetSize(); ++index)
-        AddItem(subjectItems_, subject(index), index);
-    const QSize size = SizeOf(subjectItems_, NamesSg);
-    QWidget* before = NamesSg;
-    for (qint32 i = 0; i < shown_.size(); ++i)
-    {
-        const DFormImport::Name& name = shown_[i];
-        // Those of names of no subject share their items, and their size.
-        auto* standsFor = new TSizedCombo(NamesSg, name.problem == DFormImport::Problem::Unmatched ? size : QSize());
-        standsFor->setObjectName(QStringLiteral("StandsForCb%1").arg(i + 1));
-        standsFor->setAccessibleName(language_.GetMsg(35580, {name.text}));
-        standsFor->setAccessibleDescription(standsFor->accessibleName());
-        QString where = language_.GetMsg(37282, {name.line, name.respondent});
-        QString problem;
-        switch (name.problem)
+    namesModel_->Replace(
+        [&]
         {
-        case DFormImport::Problem::Unmatched:
-            problem = language_.GetStr(27990);
-            standsFor->setModel(subjectItems_);
-            break;
-        case DFormImport::Problem::Ambiguous:
-            // The subjects the name fits come first; then the whole class.
-            problem = language_.GetMsg(27991, {int(name.match.candidates.size())});
-            standsFor->addItem(language_.GetStr(27992), DFormImport::kNone);
-            standsFor->addItem(language_.GetStr(37288), DFormImport::kSkipRows);
-            for (const qint32 index : name.match.candidates)
-                standsFor->addItem(subject(index), index);
+            shown_ = form_ ? form_->Problems() : QList<DFormImport::Name>();
+            subjectItems_->clear();
+            AddItem(subjectItems_, language_.GetStr(27992), DFormImport::kNone);
+            AddItem(subjectItems_, language_.GetStr(27993), DFormImport::kSkipRows);
+            const DSubjList& list = test_.subj.List();
             for (qint32 index = 0; index < list.GetSize(); ++index)
-                if (!name.match.candidates.contains(index))
-                    standsFor->addItem(subject(index), index);
-            break;
-        case DFormImport::Problem::Twice:
+                AddItem(subjectItems_, Subject(index), index);
+        });
+    if (row >= 0 && row < shown_.size())
+    {
+        const QModelIndex index = namesModel_->index(row, TNamesModel::kChoiceColumn);
+        NamesSg->setCurrentIndex(index);
+        if (choosing)
         {
-            problem = language_.GetMsg(37284, {int(name.lines.size())});
-            QStringList lines;
-            standsFor->addItem(language_.GetStr(37285), DFormImport::kNone);
-            standsFor->addItem(language_.GetStr(37287), DFormImport::kSkipRows);
-            for (const qint32 line : name.lines)
-            {
-                lines << QString::number(line);
-                standsFor->addItem(language_.GetMsg(37286, {line}), line);
-            }
-            where = language_.GetMsg(37283, {lines.join(QStringLiteral(", "))});
-            break;
+            NamesSg->setFocus();
+            NamesSg->edit(index);
         }
-        }
-        NamesSg->setItem(i, 0, TextItem(where));
-        NamesSg->setItem(i, 1, TextItem(name.text));
-        NamesSg->setItem(i, 2, TextItem(problem));
-        standsFor->setCurrentIndex(qMax(0, standsFor->findData(form_->Resolution(name))));
-        connect(standsFor, &QComboBox::currentIndexChanged, this,
-                [this, standsFor, name] { NameChange(name, standsFor->currentData().toInt()); });
-        NamesSg->setCellWidget(i, 3, standsFor);
-        setTabOrder(before, standsFor);
-        before = standsFor;
-        if (standsFor->objectName() == focusName)
-            standsFor->setFocus();
     }
+    else if (choosing)
+        NamesSg->setFocus();
     // The drop-down lists keep their room in either language; a longer
     // text shows whole in its tooltip.
     NamesSg->setColumnWidth(0, 140);
@@ -370,6 +542,96 @@ void TFormFormImport::DrawNames()
     NamesSg->resizeColumnToContents(2);
     NamesSg->setColumnWidth(2, qMin(NamesSg->columnWidth(2), 150));
     NamesSg->setUpdatesEnabled(true);
+}
+
+QString TFormFormImport::Subject(qint32 index) const
+{
+    return QStringLiteral("%1. %2").arg(index + 1).arg(test_.subj.List().GetSelected(index).appe.ToString(true));
+}
+
+QString TFormFormImport::NameCell(qint32 row, int column) const
+{
+    const DFormImport::Name& name = shown_.at(row);
+    switch (column)
+    {
+    case 0:
+        if (name.problem != DFormImport::Problem::Twice)
+            return language_.GetMsg(37282, {name.line, name.respondent});
+        else
+        {
+            QStringList lines;
+            for (const qint32 line : name.lines)
+                lines << QString::number(line);
+            return language_.GetMsg(37283, {lines.join(QStringLiteral(", "))});
+        }
+    case 1:
+        return name.text;
+    case 2:
+        switch (name.problem)
+        {
+        case DFormImport::Problem::Unmatched:
+            return language_.GetStr(27990);
+        case DFormImport::Problem::Ambiguous:
+            return language_.GetMsg(27991, {int(name.match.candidates.size())});
+        case DFormImport::Problem::Twice:
+            return language_.GetMsg(37284, {int(name.lines.size())});
+        }
+        return {};
+    default:
+    {
+        const int index = ChoiceIndex(name);
+        if (name.problem == DFormImport::Problem::Unmatched)
+            return subjectItems_->item(index)->text();
+        return Choices(name).value(index).text;
+    }
+    }
+}
+
+QList<TFormFormImport::Choice> TFormFormImport::Choices(const DFormImport::Name& name) const
+{
+    QList<Choice> choices;
+    switch (name.problem)
+    {
+    case DFormImport::Problem::Unmatched:
+        break;
+    case DFormImport::Problem::Ambiguous:
+    {
+        // The subjects the name fits come first; then the whole class.
+        choices.append({language_.GetStr(27992), DFormImport::kNone});
+        choices.append({language_.GetStr(37288), DFormImport::kSkipRows});
+        for (const qint32 index : name.match.candidates)
+            choices.append({Subject(index), index});
+        const qint32 size = test_.subj.List().GetSize();
+        for (qint32 index = 0; index < size; ++index)
+            if (!name.match.candidates.contains(index))
+                choices.append({Subject(index), index});
+        break;
+    }
+    case DFormImport::Problem::Twice:
+        choices.append({language_.GetStr(37285), DFormImport::kNone});
+        choices.append({language_.GetStr(37287), DFormImport::kSkipRows});
+        for (const qint32 line : name.lines)
+            choices.append({language_.GetMsg(37286, {line}), line});
+        break;
+    }
+    return choices;
+}
+
+int TFormFormImport::ChoiceIndex(const DFormImport::Name& name) const
+{
+    const qint32 resolution = form_->Resolution(name);
+    if (name.problem == DFormImport::Problem::Unmatched)
+    {
+        // The shared items: the two choices of no subject, then the class in order.
+        if (resolution == DFormImport::kSkipRows)
+            return 1;
+        return resolution >= 0 && resolution + 2 < subjectItems_->rowCount() ? resolution + 2 : 0;
+    }
+    const QList<Choice> choices = Choices(name);
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].data == resolution)
+            return i;
+    return 0;
 }
 
 void TFormFormImport::NameChange(const DFormImport::Name& name, int choice)

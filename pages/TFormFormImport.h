@@ -12,6 +12,7 @@ class QLineEdit;
 class QProgressDialog;
 class QPushButton;
 class QStandardItemModel;
+class QTableView;
 class QTableWidget;
 
 // The import of answers from an online form: the user picks the form's
@@ -50,17 +51,36 @@ public:
     QTableWidget* ColumnsSg = nullptr;
     QGroupBox* NamesGb = nullptr;
     // One row per name to resolve: where it is (the row and who answered in
-    // it), the name, why, and a combo box of the subject it stands for (or
-    // leaving it out); one row per subject who answered in several rows,
-    // with a combo box of the row to keep.
-    QTableWidget* NamesSg = nullptr;
+    // it), the name, why, and the subject it stands for (or leaving it out);
+    // one row per subject who answered in several rows, and the row to keep.
+    // The last column is chosen from a drop-down list, made only for the row
+    // being edited, since a form of a whole school has names by the hundred
+    // thousand.
+    QTableView* NamesSg = nullptr;
 
 private:
+    class TNamesModel;
+    class TNamesDelegate;
+    class TNamesView;
+    // What a name may stand for, in the order its drop-down list offers it.
+    struct Choice
+    {
+        QString text;
+        qint32 data;
+    };
+
     void LoadFile(const QString& path);
     void DrawColumns();
     void DrawNames();
     void ViewTexts();
     void NameChange(const DFormImport::Name& name, int choice);
+    QString NameCell(qint32 row, int column) const;
+    // None for a name that fits no subject: its choices are the shared items.
+    QList<Choice> Choices(const DFormImport::Name& name) const;
+    // Where the user's word on a name stands in its list; the first choice
+    // when the list does not hold it.
+    int ChoiceIndex(const DFormImport::Name& name) const;
+    QString Subject(qint32 index) const;
     // The progress of long work, in a bar with Cancel that shows only when
     // the work lasts.
     DFormImport::Progress ProgressOf(QProgressDialog& bar);
@@ -75,4 +95,5 @@ private:
     // that matches no subject: the same long list, kept once.
     QStandardItemModel* holdsItems_ = nullptr;
     QStandardItemModel* subjectItems_ = nullptr;
+    TNamesModel* namesModel_ = nullptr;
 };
