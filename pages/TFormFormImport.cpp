@@ -364,6 +364,9 @@ TFormFormImport::TFormFormImport(DTest& test, DLanguage& language, QWidget* pare
     NamesSg->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                              QAbstractItemView::DoubleClicked);
     NamesSg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A text longer than its column ends in an ellipsis rather than in half
+    // a second line; it shows whole in its tooltip.
+    NamesSg->setWordWrap(false);
     names->addWidget(NamesSg);
     layout->addWidget(NamesGb, 2);
 
