@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -141,15 +142,17 @@ void BM_FormImport(benchmark::State& state)
 }
 BENCHMARK(BM_FormImport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// From the choice of the school's form to its names on screen: the reading,
-// then the table of every name of no subject drawn.
-void BM_FormDialogUnknownNames(benchmark::State& state)
+// From the choice of a form to its columns and names on screen: the
+// reading (its time alone is read_ms), then the dialog's tables drawn.
+void BM_FormDialogLarge(benchmark::State& state)
 {
+    const qint32 rows = qint32(state.range(0));
+    const qint32 extra = qint32(state.range(1));
     DTest source;
     BuildLargestTest(source);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("form.csv"));
-    DFileWriter::Write(path, FormOf(source, 100000));
+    DFileWriter::Write(path, FormOf(source, rows, extra));
     DTest test;
     PrepareTest(test);
     DLanguage language(DLanguage::English);
@@ -171,14 +174,17 @@ void BM_FormDialogUnknownNames(benchmark::State& state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form->NamesSg->model()->rowCount());
         state.PauseTiming();
-        if (form->NamesSg->model()->rowCount() != 99900)
-            state.SkipWithError("the names of no subject were not all shown");
+        // Every guest of the school is a name of no subject.
+        if (form->NamesSg->model()->rowCount() != qMax(0, rows - 100) ||
+            form->ColumnsSg->model()->rowCount() != 103 + extra)
+            state.SkipWithError("the form was not shown in full");
         form.reset();
         state.ResumeTiming();
     }
     state.counters["read_ms"] = readMs;
 }
-BENCHMARK(BM_FormDialogUnknownNames)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 99,900 names of no subject; 20,000 columns.
+BENCHMARK(BM_FormDialogLarge)->Args({100000, 0})->Args({100, 19897})->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)
