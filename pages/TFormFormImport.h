@@ -13,7 +13,6 @@ class QProgressDialog;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class QTableWidget;
 
 // The import of answers from an online form: the user picks the form's
 // file, sees what each column holds (and changes it), says whom each name
@@ -47,8 +46,9 @@ public:
     QPushButton* ChooseBt = nullptr;
     QGroupBox* ColumnsGb = nullptr;
     // One row per column of the form: its header, its first row's cell and
-    // a combo box of what it holds.
-    QTableWidget* ColumnsSg = nullptr;
+    // what it holds, chosen from a drop-down list made only for the row being
+    // edited, since a form may have columns by the thousand.
+    QTableView* ColumnsSg = nullptr;
     QGroupBox* NamesGb = nullptr;
     // One row per name to resolve: where it is (the row and who answered in
     // it), the name, why, and the subject it stands for (or leaving it out);
@@ -59,9 +59,13 @@ public:
     QTableView* NamesSg = nullptr;
 
 private:
+    // A table whose last column is chosen from a drop-down list, and its two
+    // kinds of rows.
+    class TChoiceModel;
+    class TColumnsModel;
     class TNamesModel;
-    class TNamesDelegate;
-    class TNamesView;
+    class TChoiceDelegate;
+    class TChoiceView;
     // What a name may stand for, in the order its drop-down list offers it.
     struct Choice
     {
@@ -69,11 +73,18 @@ private:
         qint32 data;
     };
 
+    // A table of the dialog, its last column chosen with the keyboard or the mouse.
+    QTableView* MakeTable(QWidget* parent, const char* name, TChoiceModel* model);
     void LoadFile(const QString& path);
     void DrawColumns();
     void DrawNames();
     void ViewTexts();
     void NameChange(const DFormImport::Name& name, int choice);
+    void ColumnChange(qint32 column, int code);
+    // Where what a column holds stands in the shared list; -1 for a guess
+    // beyond the test.
+    int HoldsIndex(qint32 column) const;
+    QString ColumnCell(qint32 row, int column) const;
     QString NameCell(qint32 row, int column) const;
     // None for a name that fits no subject: its choices are the shared items.
     QList<Choice> Choices(const DFormImport::Name& name) const;
@@ -95,5 +106,6 @@ private:
     // that matches no subject: the same long list, kept once.
     QStandardItemModel* holdsItems_ = nullptr;
     QStandardItemModel* subjectItems_ = nullptr;
+    TColumnsModel* columnsModel_ = nullptr;
     TNamesModel* namesModel_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace
@@ -50,15 +49,19 @@ struct Dialog
         return qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(row, grid->model()->columnCount() - 1)));
     }
     int Rows() const { return form.NamesSg->model()->rowCount(); }
-    QString Cell(int row, int column) const { return form.NamesSg->model()->index(row, column).data().toString(); }
-    // Opens the list of a name as a user does: a click on the name, then F2.
-    QComboBox* Open(int row)
+    QString Cell(int row, int column) const { return Cell(form.NamesSg, row, column); }
+    QString Cell(QTableView* grid, int row, int column) const
     {
-        QTableView* names = form.NamesSg;
-        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                          names->visualRect(names->model()->index(row, 1)).center());
-        QTest::keyClick(names, Qt::Key_F2);
-        return Combo(names, row);
+        return grid->model()->index(row, column).data().toString();
+    }
+    // Opens the list of a row as a user does: a click on its second cell, then F2.
+    QComboBox* Open(int row) { return Open(form.NamesSg, row); }
+    QComboBox* Open(QTableView* grid, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 1)).center());
+        QTest::keyClick(grid, Qt::Key_F2);
+        return Combo(grid, row);
     }
     // Picks in a combo box as a user does with the keyboard.
     void Pick(QComboBox* combo, Qt::Key key, int times = 1)
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void unreadableFileKeepsTheDialog();
     void rowsOfOnePupilAndStrangers();
     void chooseInTheTableOfNames();
+    void chooseColumnsWithTheKeyboard();
 };
 
 void TestTFormFormImport::mapResolveImport()
@@ -92,10 +96,13 @@ void TestTFormFormImport::mapResolveImport()
 
     d.Click(d.form.ChooseBt);
     QCOMPARE(d.form.FileEd->text(), d.path);
-    QCOMPARE(d.form.ColumnsSg->rowCount(), 4);
-    QCOMPARE(d.Combo(d.form.ColumnsSg, 0)->currentText(), QStringLiteral("Ignored"));
-    QCOMPARE(d.Combo(d.form.ColumnsSg, 1)->currentText(), QStringLiteral("Respondent"));
-    QCOMPARE(d.Combo(d.form.ColumnsSg, 3)->currentText(), QStringLiteral("Question 1, answer 2"));
+    QTableView* columns = d.form.ColumnsSg;
+    QCOMPARE(columns->model()->rowCount(), 4);
+    QCOMPARE(d.Cell(columns, 0, 0), QStringLiteral("1. Timestamp"));
+    QCOMPARE(d.Cell(columns, 1, 1), QStringLiteral("Mario Rossi"));
+    QCOMPARE(d.Cell(columns, 0, 2), QStringLiteral("Ignored"));
+    QCOMPARE(d.Cell(columns, 1, 2), QStringLiteral("Respondent"));
+    QCOMPARE(d.Cell(columns, 3, 2), QStringLiteral("Question 1, answer 2"));
     QCOMPARE(d.Rows(), 1);
     QCOMPARE(d.Cell(0, 0), QStringLiteral("Row 2: Mario Rossi"));
     QCOMPARE(d.Cell(0, 1), QStringLiteral("verdi luca"));
@@ -103,10 +110,10 @@ void TestTFormFormImport::mapResolveImport()
     QCOMPARE(d.Cell(0, 3), QStringLiteral("Choose a subject"));
 
     // The column that holds the name ignored, then back: the name comes and goes.
-    d.Pick(d.Combo(d.form.ColumnsSg, 2), Qt::Key_Home);
+    d.Pick(d.Open(columns, 2), Qt::Key_Home);
     QCOMPARE(d.Rows(), 0);
-    d.Pick(d.Combo(d.form.ColumnsSg, 2), Qt::Key_Down, 2);
-    QCOMPARE(d.Combo(d.form.ColumnsSg, 2)->currentText(), QStringLiteral("Question 1, answer 1"));
+    d.Pick(d.Open(columns, 2), Qt::Key_Down, 2);
+    QCOMPARE(d.Cell(columns, 2, 2), QStringLiteral("Question 1, answer 1"));
     QCOMPARE(d.Rows(), 1);
 
     // Unresolved: refused, the test as it was, the dialog still open.
@@ -147,7 +154,7 @@ void TestTFormFormImport::unreadableFileKeepsTheDialog()
              qPrintable(d.errors[0]));
     // What was read before stays, and imports.
     QCOMPARE(d.form.FileEd->text(), shown);
-    QCOMPARE(d.form.ColumnsSg->rowCount(), 2);
+    QCOMPARE(d.form.ColumnsSg->model()->rowCount(), 2);
     d.Click(d.form.OkBb);
     QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 2);
 }
@@ -216,9 +223,8 @@ void TestTFormFormImport::chooseInTheTableOfNames()
     QCOMPARE(d.Cell(1, 1), QStringLiteral("Someone"));
     QCOMPARE(d.Cell(1, 3), QStringLiteral("Choose a subject"));
 
-    QComboBox* last = d.Combo(d.form.ColumnsSg, 2);
-    last->setFocus();
-    QTest::keyClick(last, Qt::Key_Tab);
+    d.form.ColumnsSg->setFocus();
+    QTest::keyClick(d.form.ColumnsSg, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), names);
     QTest::keyClick(names, Qt::Key_Down);
     QTest::keyClick(names, Qt::Key_F2);
@@ -258,6 +264,57 @@ void TestTFormFormImport::chooseInTheTableOfNames()
     QCOMPARE(d.test.desi.GetDesi(1, 1, 2), 1);
     QCOMPARE(d.test.desi.GetDesi(1, 1, 3), 2);
     QVERIFY(d.form.Summary().contains(QStringLiteral("row 2 (\"Nobody\"): you chose to leave out this name")));
+}
+
+// What a column holds, changed with the keyboard alone: Tab reaches the
+// table of columns, the arrows go from column to column, F2 or Alt+Down open
+// the column's list, Tab goes on out of it with the choice kept, and the
+// import reads the columns as the user left them.
+void TestTFormFormImport::chooseColumnsWithTheKeyboard()
+{
+    Dialog d;
+    TestSupport::WriteFile(d.path, "Name\tFirst\tSecond\n"
+                                   "Mario Rossi\t2\t3\n");
+    d.Click(d.form.ChooseBt);
+    QTableView* columns = d.form.ColumnsSg;
+    QCOMPARE(columns->model()->rowCount(), 3);
+    QCOMPARE(d.Cell(columns, 1, 2), QStringLiteral("Question 1, answer 1"));
+    QCOMPARE(d.Cell(columns, 2, 2), QStringLiteral("Question 1, answer 2"));
+
+    d.form.ChooseBt->setFocus();
+    QTest::keyClick(d.form.ChooseBt, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), columns);
+    QTest::keyClick(columns, Qt::Key_Down);
+    QTest::keyClick(columns, Qt::Key_F2);
+    auto* holds = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(holds);
+    QCOMPARE(holds->currentText(), QStringLiteral("Question 1, answer 1"));
+    QCOMPARE(holds->count(), 4);
+    QTest::keyClick(holds, Qt::Key_Down);
+    QTest::keyClick(holds, Qt::Key_Tab);
+    QCOMPARE(d.Cell(columns, 1, 2), QStringLiteral("Question 1, answer 2"));
+    QVERIFY(QApplication::focusWidget() != columns && !columns->isAncestorOf(QApplication::focusWidget()));
+
+    // Back with Shift+Tab to the same column, down to the next, whose list
+    // Alt+Down opens and Return closes on the choice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), columns);
+    QTest::keyClick(columns, Qt::Key_Down);
+    QTest::keyClick(columns, Qt::Key_Down, Qt::AltModifier);
+    holds = d.Combo(columns, 2);
+    QVERIFY(holds);
+    QTRY_VERIFY(holds->view()->isVisible());
+    QTest::keyClick(holds->view(), Qt::Key_Up);
+    QTest::keyClick(holds->view(), Qt::Key_Return);
+    QTRY_VERIFY(!holds->view()->isVisible());
+    QCOMPARE(d.Cell(columns, 2, 2), QStringLiteral("Question 1, answer 1"));
+
+    d.Click(d.form.OkBb);
+    QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+    QVERIFY(!d.form.isVisible());
+    // Mario's first choice is the second column's, his second the first's.
+    QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 3);
+    QCOMPARE(d.test.desi.GetDesi(1, 2, 1), 2);
 }
 
 KC_TEST_MAIN(TestTFormFormImport)
