@@ -329,8 +329,8 @@ void TestTFormMainKeyboard::tabReachesEveryControlInOrder()
                 groups->FormShow();
             else if (auto* import = qobject_cast<TFormFormImport*>(dialog))
             {
-                // With a form read, whose columns are chosen in drop-down
-                // lists in the cells of their grid, and its names in a table.
+                // With a form read, whose columns and names are chosen in
+                // tables, a drop-down list in the row being edited.
                 import->SetOpenDialog([&] { return formPath;
             });
             import->FormShow();
