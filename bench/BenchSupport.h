@@ -18,11 +18,13 @@
 // that a piece of work adds, for their memory targets.
 
 // Runs the benchmarks named on the command line offscreen, in English
-// without touching the settings, once prepare has run under the application.
-inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& prepare = {})
+// without touching the settings, once prepare has run under the application
+// (a QApplication for those that open windows).
+template <class Application = QGuiApplication>
+int RunBenchmarks(int argc, char** argv, const std::function<void()>& prepare = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    Application app(argc, argv);
     if (prepare)
         prepare();
     DLanguage language(DLanguage::Store::Off);

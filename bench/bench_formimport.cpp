@@ -2,7 +2,8 @@
 // who each answered 10 questions of 10 ranks, written by name; the same in a
 // form of the whole school, 100,000 rows, whose other respondents the user
 // leaves out; and in a form of 20,000 columns, most of them other questions
-// the user ignores.
+// the user ignores. The dialog of the import shows the 99,900 names of no
+// subject of the school's form for the user to resolve.
 
 #include "answers/DFormImport.h"
 #include "bench/BenchSupport.h"
@@ -10,8 +11,16 @@
 #include "document/DTest.h"
 #include "model/DCsv.h"
 #include "model/DCsvReader.h"
+#include "model/DFileReader.h"
+#include "model/DFileWriter.h"
+#include "pages/TFormFormImport.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -132,4 +141,57 @@ void BM_FormImport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormImport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// From the choice of a form to its columns and names on screen: the
+// reading (its time alone is read_ms), then the dialog's tables drawn.
+void BM_FormDialogLarge(benchmark::State& state)
+{
+    const qint32 rows = qint32(state.range(0));
+    const qint32 extra = qint32(state.range(1));
+    DTest source;
+    BuildLargestTest(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("form.csv"));
+    DFileWriter::Write(path, FormOf(source, rows, extra));
+    DTest test;
+    PrepareTest(test);
+    DLanguage language(DLanguage::English);
+    double readMs = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto form = std::make_unique<TFormFormImport>(test, language);
+        form->SetOpenDialog([&] { return path; });
+        form->FormShow();
+        form->show();
+        QCoreApplication::processEvents();
+        QElapsedTimer read;
+        read.start();
+        DFormImport::Read(DFileReader::ReadAll(path), path, test.subj.List(), test.desi);
+        readMs = double(read.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+        form->ChooseBtClick();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form->NamesSg->model()->rowCount());
+        state.PauseTiming();
+        // Every guest of the school is a name of no subject.
+        if (form->ColumnsSg->model()->rowCount() != 103 + extra ||
+            (extra == 0 && form->NamesSg->model()->rowCount() != rows - 100))
+        {
+            state.SkipWithError("the form was not shown in full");
+            break;
+        }
+        state.counters["names"] = form->NamesSg->model()->rowCount();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["read_ms"] = readMs;
+}
+// 99,900 names of no subject; 20,000 columns.
+BENCHMARK(BM_FormDialogLarge)->Args({100000, 0})->Args({100, 19897})->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks<QApplication>(argc, argv);
+}

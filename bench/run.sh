@@ -16,15 +16,18 @@ if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "instal
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKC_BENCH=ON
-cmake --build "$build" -j2 --target kc_bench kc_bench_history kaleidocircle kaleidocircle-export kc_bare_png
+cmake --build "$build" -j2 --target kc_bench kc_bench_history kc_bench_form kaleidocircle kaleidocircle-export kc_bare_png
 
 results="$build/bench-results.csv"
 "$build/bench/kc_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
 history="$build/bench-history.csv"
 rm -f "$history"
 "$build/bench/kc_bench_history" --benchmark_out="$history" --benchmark_out_format=csv "$@"
+form="$build/bench-form.csv"
+rm -f "$form"
+"$build/bench/kc_bench_form" --benchmark_out="$form" --benchmark_out_format=csv "$@"
 # A filter that matches none of its benchmarks leaves no file.
-touch "$history"
+touch "$history" "$form"
 
 # Median targets in milliseconds (wall time), by benchmark name; memory
 # targets come with their runs, labelled "peak_kib=N limit_kib=M" (the peak
@@ -112,4 +115,4 @@ END {
         printf "%-32s ratio  %9.2f     aim    %6.1f     %s\n", "export / bare Qt PNG process", ratio, ratioAim, verdict
     }
     exit failed
-}' "$results" "$history"
+}' "$results" "$history" "$form"

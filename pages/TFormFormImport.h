@@ -12,7 +12,7 @@ class QLineEdit;
 class QProgressDialog;
 class QPushButton;
 class QStandardItemModel;
-class QTableWidget;
+class QTableView;
 
 // The import of answers from an online form: the user picks the form's
 // file, sees what each column holds (and changes it), says whom each name
@@ -46,21 +46,52 @@ public:
     QPushButton* ChooseBt = nullptr;
     QGroupBox* ColumnsGb = nullptr;
     // One row per column of the form: its header, its first row's cell and
-    // a combo box of what it holds.
-    QTableWidget* ColumnsSg = nullptr;
+    // what it holds, chosen from a drop-down list made only for the row being
+    // edited, since a form may have columns by the thousand.
+    QTableView* ColumnsSg = nullptr;
     QGroupBox* NamesGb = nullptr;
     // One row per name to resolve: where it is (the row and who answered in
-    // it), the name, why, and a combo box of the subject it stands for (or
-    // leaving it out); one row per subject who answered in several rows,
-    // with a combo box of the row to keep.
-    QTableWidget* NamesSg = nullptr;
+    // it), the name, why, and the subject it stands for (or leaving it out);
+    // one row per subject who answered in several rows, and the row to keep.
+    // The last column is chosen from a drop-down list, made only for the row
+    // being edited, since a form of a whole school has names by the hundred
+    // thousand.
+    QTableView* NamesSg = nullptr;
 
 private:
+    // A table whose last column is chosen from a drop-down list, and its two
+    // kinds of rows.
+    class TChoiceModel;
+    class TColumnsModel;
+    class TNamesModel;
+    class TChoiceDelegate;
+    class TChoiceView;
+    // What a name may stand for, in the order its drop-down list offers it.
+    struct Choice
+    {
+        QString text;
+        qint32 data;
+    };
+
+    // A table of the dialog, its last column chosen with the keyboard or the mouse.
+    QTableView* MakeTable(QWidget* parent, const char* name, TChoiceModel* model);
     void LoadFile(const QString& path);
     void DrawColumns();
     void DrawNames();
     void ViewTexts();
     void NameChange(const DFormImport::Name& name, int choice);
+    void ColumnChange(qint32 column, int code);
+    // Where what a column holds stands in the shared list; -1 for a guess
+    // beyond the test.
+    int HoldsIndex(qint32 column) const;
+    QString ColumnCell(qint32 row, int column) const;
+    QString NameCell(qint32 row, int column) const;
+    // None for a name that fits no subject: its choices are the shared items.
+    QList<Choice> Choices(const DFormImport::Name& name) const;
+    // Where the user's word on a name stands in its list; the first choice
+    // when the list does not hold it.
+    int ChoiceIndex(const DFormImport::Name& name) const;
+    QString Subject(qint32 index) const;
     // The progress of long work, in a bar with Cancel that shows only when
     // the work lasts.
     DFormImport::Progress ProgressOf(QProgressDialog& bar);
@@ -75,4 +106,6 @@ private:
     // that matches no subject: the same long list, kept once.
     QStandardItemModel* holdsItems_ = nullptr;
     QStandardItemModel* subjectItems_ = nullptr;
+    TColumnsModel* columnsModel_ = nullptr;
+    TNamesModel* namesModel_ = nullptr;
 };

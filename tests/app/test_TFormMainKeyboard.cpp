@@ -330,7 +330,7 @@ void TestTFormMainKeyboard::tabReachesEveryControlInOrder()
             else if (auto* import = qobject_cast<TFormFormImport*>(dialog))
             {
                 // With a form read, whose columns and names are chosen in
-                // drop-down lists in the cells of the two grids.
+                // tables, a drop-down list in the row being edited.
                 import->SetOpenDialog([&] { return formPath;
             });
             import->FormShow();
