@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace
 {
@@ -963,6 +964,69 @@ private:
     std::vector<int> count_;
 };
 
+// The crossings of the lines of boxes i and j, and the lines across boxes
+// that the two boxes' places make: their own lines across any box, any line
+// across either of them.
+std::pair<int, int> Tangle(const Graph& graph, const std::vector<QPoint>& pos, int i, int j, int size)
+{
+    int crossings = 0;
+    int across = 0;
+    const std::vector<Tie>& ties = graph.ties;
+    auto own = [&](const Tie& t) { return t.a == i || t.b == i || t.a == j || t.b == j; };
+    for (std::size_t e = 0; e < ties.size(); ++e)
+    {
+        const Tie& x = ties[e];
+        const QPoint a = pos[std::size_t(x.a)];
+        const QPoint b = pos[std::size_t(x.b)];
+        if (own(x))
+        {
+            for (std::size_t f = 0; f < ties.size(); ++f)
+            {
+                const Tie& y = ties[f];
+                if ((own(y) && f <= e) || x.a == y.a || x.a == y.b || x.b == y.a || x.b == y.b)
+                    continue;
+                crossings += Cross(a, b, pos[std::size_t(y.a)], pos[std::size_t(y.b)]);
+            }
+            for (int c = 0; c < graph.n; ++c)
+                across += c != x.a && c != x.b && Across(a, b, pos[std::size_t(c)], size / 2.0);
+        }
+        else
+            for (int c : {i, j})
+                across += Across(a, b, pos[std::size_t(c)], size / 2.0);
+    }
+    return {crossings, across};
+}
+
+// Swaps of two boxes' places, each kept when it leaves fewer crossings and
+// no more lines across boxes, until none does: the annealing's last tangles.
+void SwapPass(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, int size)
+{
+    std::vector<int> movers;
+    for (int i = 0; i < graph.n; ++i)
+        if (!boxes[std::size_t(i)].pinned && !graph.isolated[std::size_t(i)])
+            movers.push_back(i);
+    constexpr int kPasses = 5;
+    for (int pass = 0; pass < kPasses; ++pass)
+    {
+        bool improved = false;
+        for (std::size_t x = 0; x < movers.size(); ++x)
+            for (std::size_t y = x + 1; y < movers.size(); ++y)
+            {
+                const int i = movers[x];
+                const int j = movers[y];
+                const auto [crossings, across] = Tangle(graph, pos, i, j, size);
+                std::swap(pos[std::size_t(i)], pos[std::size_t(j)]);
+                const auto [crossingsAfter, acrossAfter] = Tangle(graph, pos, i, j, size);
+                if (crossingsAfter < crossings && acrossAfter <= across)
+                    improved = true;
+                else
+                    std::swap(pos[std::size_t(i)], pos[std::size_t(j)]);
+            }
+        if (!improved)
+            break;
+    }
+}
+
 bool ClearOfPins(QPoint p, const std::vector<Box>& boxes, int size)
 {
     for (const Box& box : boxes)
@@ -1162,6 +1226,8 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
         Untangle(graph, boxes, pos, frame, step).Run(kUntangleBudget, 20261211u);
     Search free(graph, boxes, pos, nullptr, boxPlace, frame, step, kCentreWeight);
     free.Run(kWorkBudget / 3);
+    if (anneal)
+        SwapPass(graph, boxes, pos, frame.size);
     return pos;
 }
 
