@@ -308,9 +308,11 @@ std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& bo
         return f;
 
     // Majorization, one box at a time: each moves to where the stress of
-    // its pairs is least while the others stand.
-    constexpr int kRounds = 300;
-    for (int round = 0; round < kRounds; ++round)
+    // its pairs is least while the others stand. Fewer rounds where every
+    // round costs much: there nearly every box has a line to every other,
+    // and the search after it has little to work with anyway.
+    const int rounds = int(std::clamp<qint64>(1'000'000 / qint64(m * m), 30, 300));
+    for (int round = 0; round < rounds; ++round)
         for (std::size_t x = 0; x < m; ++x)
         {
             const std::size_t i = std::size_t(active[x]);
