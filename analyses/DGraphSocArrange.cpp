@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace
 {
@@ -35,11 +36,14 @@ constexpr qint64 kWorkBudget = 3'000'000;
 // every box.
 constexpr qint64 kAnnealBudget = 10'000'000;
 constexpr double kAnnealTries = 50;
+// The budget of the annealing off the places, spent where the other is:
+// segment tests, of which a refused try spends only those it needed.
+constexpr qint64 kUntangleBudget = 15'000'000;
 
 // Weights of the search's cost: a crossing or a line across a box counts 1.
 constexpr double kLengthWeight = 0.04; // per box step of a line, doubled for mutual pairs
 constexpr double kCentreWeight = 0.03; // per box step from the centre, times the share of choices received
-constexpr double kAcrossWeight = 2.0;  // a line across a box: it seems to end there, worse than a crossing
+constexpr double kAcrossWeight = 1.0;  // a line across a box: it seems to end there, as bad as a crossing
 constexpr double kCrowdWeight = 0.5;   // a box a whole step nearer another than the places are apart
 // Pixels around a box that a line should keep clear of, so that it does
 // not seem to touch the box.
@@ -78,6 +82,10 @@ bool Cross(QPoint a, QPoint b, QPoint c, QPoint d)
 // around c (a clip of the line to the square).
 bool Across(QPointF a, QPointF b, QPointF c, double h)
 {
+    // Most boxes lie well off a line: a look at its bounds settles them.
+    if (std::max(a.x(), b.x()) <= c.x() - h || std::min(a.x(), b.x()) >= c.x() + h ||
+        std::max(a.y(), b.y()) <= c.y() - h || std::min(a.y(), b.y()) >= c.y() + h)
+        return false;
     double t0 = 0.0;
     double t1 = 1.0;
     const double d[2] = {b.x() - a.x(), b.y() - a.y()};
@@ -239,6 +247,123 @@ std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& box
                 f[u] = frame.Clamp(f[u] + disp[u] / len * std::min(len, temperature));
         }
     }
+    return f;
+}
+
+// A layout by the stress of the ties: every two boxes as far apart as the
+// fewest lines that lead from one to the other, nearer pairs held harder.
+// Friends' circles come out as compact groups and lines between groups
+// short, so that fewer lines cross than after a layout of forces. Starts
+// from the force layout, so the result is the same every time; pinned boxes
+// hold others but stay. Without pins the result is stretched to the frame.
+std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& boxes, const Graph& graph)
+{
+    std::vector<QPointF> f = ForceLayout(frame, boxes, graph);
+    const int n = graph.n;
+    std::vector<int> active;
+    bool pins = false;
+    for (int i = 0; i < n; ++i)
+        if (!graph.isolated[std::size_t(i)] || boxes[std::size_t(i)].pinned)
+        {
+            active.push_back(i);
+            pins |= boxes[std::size_t(i)].pinned;
+        }
+    const std::size_t m = active.size();
+    if (m < 2)
+        return f;
+    // Lines between boxes, by breadth-first search from every box; pairs
+    // without a path one line farther than the farthest that has one.
+    std::vector<int> index(std::size_t(n), -1);
+    for (std::size_t k = 0; k < m; ++k)
+        index[std::size_t(active[k])] = int(k);
+    std::vector<int> hops(m * m, -1);
+    int farthest = 1;
+    std::vector<int> queue;
+    for (std::size_t s = 0; s < m; ++s)
+    {
+        int* row = &hops[s * m];
+        row[s] = 0;
+        queue.assign(1, active[s]);
+        for (std::size_t q = 0; q < queue.size(); ++q)
+        {
+            const int v = queue[q];
+            for (int t : graph.tiesOf[std::size_t(v)])
+            {
+                const Tie& tie = graph.ties[std::size_t(t)];
+                const int u = index[std::size_t(tie.a == v ? tie.b : tie.a)];
+                if (u >= 0 && row[u] < 0)
+                {
+                    row[u] = row[index[std::size_t(v)]] + 1;
+                    farthest = std::max(farthest, row[u]);
+                    queue.push_back(active[std::size_t(u)]);
+                }
+            }
+        }
+    }
+    for (int& h : hops)
+        if (h < 0)
+            h = farthest + 1;
+    const double unit = 0.9 * std::min(frame.Rx(), frame.Ry()) / std::max(1, farthest);
+    if (unit <= 0)
+        return f;
+
+    // Majorization, one box at a time: each moves to where the stress of
+    // its pairs is least while the others stand. Fewer rounds where every
+    // round costs much: there nearly every box has a line to every other,
+    // and the search after it has little to work with anyway.
+    const int rounds = int(std::clamp<qint64>(1'000'000 / qint64(m * m), 30, 300));
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t x = 0; x < m; ++x)
+        {
+            const std::size_t i = std::size_t(active[x]);
+            if (boxes[i].pinned)
+                continue;
+            QPointF sum;
+            double weights = 0;
+            for (std::size_t y = 0; y < m; ++y)
+            {
+                if (y == x)
+                    continue;
+                const std::size_t j = std::size_t(active[y]);
+                const double d = unit * hops[x * m + y];
+                const double w = 1.0 / (d * d);
+                QPointF away = f[i] - f[j];
+                double dist = std::hypot(away.x(), away.y());
+                if (dist < 1e-6)
+                {
+                    away = QPointF(1.0 + double(x % 5), 1.0 + double(y % 7));
+                    dist = std::hypot(away.x(), away.y());
+                }
+                sum += w * (f[j] + away * (d / dist));
+                weights += w;
+            }
+            f[i] = sum / weights;
+        }
+
+    // Stretched or squeezed to fill the frame, or, beside pins, only kept
+    // inside it.
+    if (!pins)
+    {
+        double loX = 1e300, hiX = -1e300, loY = 1e300, hiY = -1e300;
+        for (int i : active)
+        {
+            loX = std::min(loX, f[std::size_t(i)].x());
+            hiX = std::max(hiX, f[std::size_t(i)].x());
+            loY = std::min(loY, f[std::size_t(i)].y());
+            hiY = std::max(hiY, f[std::size_t(i)].y());
+        }
+        const QPointF c = frame.Centre();
+        const QPointF mid((loX + hiX) / 2, (loY + hiY) / 2);
+        const double sx = hiX > loX ? 0.85 * 2 * frame.Rx() / (hiX - loX) : 1.0;
+        const double sy = hiY > loY ? 0.85 * 2 * frame.Ry() / (hiY - loY) : 1.0;
+        for (int i : active)
+        {
+            const QPointF d = f[std::size_t(i)] - mid;
+            f[std::size_t(i)] = c + QPointF(d.x() * sx, d.y() * sy);
+        }
+    }
+    for (int i : active)
+        f[std::size_t(i)] = frame.Clamp(f[std::size_t(i)]);
     return f;
 }
 
@@ -665,6 +790,245 @@ private:
     qint64 budget_ = kWorkBudget;
 };
 
+// Annealing off the places, for the crossings above all: a box may stand
+// anywhere in the frame a gap clear of the others, so that it can slip
+// between lines where no place lies. Which lines cross is kept in a table,
+// so that a try counts the crossings of the moved box's lines only once:
+// those before come from the table. The sequence of chances is fixed, so
+// the result is the same every time; ends on the best arrangement met.
+class Untangle
+{
+public:
+    Untangle(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, const Frame& frame,
+             double step)
+        : graph_(graph), boxes_(boxes), pos_(pos), frame_(frame), step_(step), centre_(frame.Centre()),
+          half_(frame.size / 2.0 + kHitMargin), m_(graph.ties.size()), crossed_(m_ * m_, 0), count_(m_, 0)
+    {
+        for (std::size_t e = 0; e < m_; ++e)
+            for (std::size_t f = e + 1; f < m_; ++f)
+                if (CrossNow(e, f))
+                {
+                    crossed_[e * m_ + f] = crossed_[f * m_ + e] = 1;
+                    ++count_[e];
+                    ++count_[f];
+                }
+    }
+
+    void Run(qint64 budget, unsigned seed)
+    {
+        std::vector<int> movers;
+        for (int i = 0; i < graph_.n; ++i)
+            if (!boxes_[std::size_t(i)].pinned && !graph_.isolated[std::size_t(i)])
+                movers.push_back(i);
+        if (movers.empty())
+            return;
+        std::mt19937 sequence(seed);
+        auto uniform = [&] { return double(sequence() >> 8) / double(1u << 24); };
+        const double w = frame_.hiX - frame_.loX;
+        const double h = frame_.hiY - frame_.loY;
+        // A worse step of a crossing is taken half the time at the start,
+        // hardly ever at the end.
+        constexpr double kHot = 1.5;
+        constexpr double kCold = 0.02;
+        double current = 0;
+        double best = 0;
+        std::vector<QPoint> bestPos = pos_;
+        std::vector<char> row;
+        qint64 work = 0;
+        for (int idle = 0; work < budget && idle < 1000;)
+        {
+            ++idle;
+            const double progress = double(work) / double(budget);
+            const double heat = kHot * std::pow(kCold / kHot, progress);
+            const int v = movers[std::size_t(sequence() % std::uint32_t(movers.size()))];
+            const std::size_t uv = std::size_t(v);
+            const QPoint from = pos_[uv];
+            QPointF target;
+            if (uniform() < 0.3)
+                target = QPointF(frame_.loX + uniform() * w, frame_.loY + uniform() * h);
+            else
+            {
+                // Steps shrink from a third of the frame to a fraction of a box.
+                const double reach = 0.25 * step_ + (1.0 - progress) * std::max(w, h) / 3.0;
+                target = QPointF(from) + reach * QPointF(2 * uniform() - 1, 2 * uniform() - 1);
+            }
+            const QPoint to = frame_.Clamp(target).toPoint();
+            if (to == from || !Clear(v, to))
+                continue;
+            idle = 0;
+            const std::vector<int>& own = graph_.tiesOf[uv];
+            double before = Other(v);
+            for (int e : own)
+                before += count_[std::size_t(e)];
+            // The worst change the chance allows, drawn first, so that the
+            // count of crossings can stop as soon as it is passed.
+            const double allowed = -heat * std::log(std::max(uniform(), 1e-12));
+            pos_[uv] = to;
+            double after = Other(v);
+            work += 2 * qint64(own.size()) * qint64(graph_.n) + 2 * qint64(m_);
+            row.assign(own.size() * m_, 0);
+            bool refused = after - before > allowed;
+            for (std::size_t k = 0; k < own.size() && !refused; ++k)
+            {
+                for (std::size_t f = 0; f < m_; ++f)
+                    if (CrossNow(std::size_t(own[k]), f))
+                    {
+                        row[k * m_ + f] = 1;
+                        after += 1;
+                    }
+                work += qint64(m_);
+                refused = after - before > allowed;
+            }
+            if (refused)
+            {
+                pos_[uv] = from;
+                continue;
+            }
+            const double delta = after - before;
+            for (std::size_t k = 0; k < own.size(); ++k)
+            {
+                const std::size_t e = std::size_t(own[k]);
+                for (std::size_t f = 0; f < m_; ++f)
+                {
+                    const char was = crossed_[e * m_ + f];
+                    const char now = row[k * m_ + f];
+                    if (was != now)
+                    {
+                        crossed_[e * m_ + f] = crossed_[f * m_ + e] = now;
+                        count_[e] += now - was;
+                        count_[f] += now - was;
+                    }
+                }
+            }
+            current += delta;
+            if (current < best - 1e-9)
+            {
+                best = current;
+                bestPos = pos_;
+            }
+        }
+        pos_ = bestPos;
+    }
+
+private:
+    bool CrossNow(std::size_t e, std::size_t f) const
+    {
+        const Tie& x = graph_.ties[e];
+        const Tie& y = graph_.ties[f];
+        if (x.a == y.a || x.a == y.b || x.b == y.a || x.b == y.b)
+            return false;
+        return Cross(pos_[std::size_t(x.a)], pos_[std::size_t(x.b)], pos_[std::size_t(y.a)], pos_[std::size_t(y.b)]);
+    }
+
+    // The cost of the box's place but the crossings: its lines across
+    // boxes and their length, lines across it, its distance from the centre.
+    double Other(int v) const
+    {
+        double cost = 0;
+        for (int t : graph_.tiesOf[std::size_t(v)])
+        {
+            const Tie& tie = graph_.ties[std::size_t(t)];
+            const QPoint a = pos_[std::size_t(tie.a)];
+            const QPoint b = pos_[std::size_t(tie.b)];
+            cost += kLengthWeight * (tie.mutual ? 2.0 : 1.0) * Distance(a, b) / step_;
+            for (int c = 0; c < graph_.n; ++c)
+                if (c != tie.a && c != tie.b && Across(a, b, pos_[std::size_t(c)], half_))
+                    cost += kAcrossWeight;
+        }
+        for (const Tie& tie : graph_.ties)
+            if (tie.a != v && tie.b != v &&
+                Across(pos_[std::size_t(tie.a)], pos_[std::size_t(tie.b)], pos_[std::size_t(v)], half_))
+                cost += kAcrossWeight;
+        return cost + kCentreWeight * graph_.received[std::size_t(v)] * Distance(pos_[std::size_t(v)], centre_) / step_;
+    }
+
+    // Whether the box at p keeps a gap to every other box wide enough for
+    // the lines and arrow heads between them.
+    bool Clear(int v, QPoint p) const
+    {
+        const int gap = std::max(kMinGap, frame_.size / 4);
+        for (int u = 0; u < graph_.n; ++u)
+            if (u != v &&
+                Overlaps(p, pos_[std::size_t(u)], frame_.size + (boxes_[std::size_t(u)].pinned ? kPinGap : gap)))
+                return false;
+        return true;
+    }
+
+    const Graph& graph_;
+    const std::vector<Box>& boxes_;
+    std::vector<QPoint>& pos_;
+    const Frame& frame_;
+    double step_;
+    QPointF centre_;
+    double half_;
+    std::size_t m_;
+    std::vector<char> crossed_;
+    std::vector<int> count_;
+};
+
+// The crossings of the lines of boxes i and j, and the lines across boxes
+// that the two boxes' places make: their own lines across any box, any line
+// across either of them.
+std::pair<int, int> Tangle(const Graph& graph, const std::vector<QPoint>& pos, int i, int j, int size)
+{
+    int crossings = 0;
+    int across = 0;
+    const std::vector<Tie>& ties = graph.ties;
+    auto own = [&](const Tie& t) { return t.a == i || t.b == i || t.a == j || t.b == j; };
+    for (std::size_t e = 0; e < ties.size(); ++e)
+    {
+        const Tie& x = ties[e];
+        const QPoint a = pos[std::size_t(x.a)];
+        const QPoint b = pos[std::size_t(x.b)];
+        if (own(x))
+        {
+            for (std::size_t f = 0; f < ties.size(); ++f)
+            {
+                const Tie& y = ties[f];
+                if ((own(y) && f <= e) || x.a == y.a || x.a == y.b || x.b == y.a || x.b == y.b)
+                    continue;
+                crossings += Cross(a, b, pos[std::size_t(y.a)], pos[std::size_t(y.b)]);
+            }
+            for (int c = 0; c < graph.n; ++c)
+                across += c != x.a && c != x.b && Across(a, b, pos[std::size_t(c)], size / 2.0);
+        }
+        else
+            for (int c : {i, j})
+                across += Across(a, b, pos[std::size_t(c)], size / 2.0);
+    }
+    return {crossings, across};
+}
+
+// Swaps of two boxes' places, each kept when it leaves fewer crossings and
+// no more lines across boxes, until none does: the annealing's last tangles.
+void SwapPass(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, int size)
+{
+    std::vector<int> movers;
+    for (int i = 0; i < graph.n; ++i)
+        if (!boxes[std::size_t(i)].pinned && !graph.isolated[std::size_t(i)])
+            movers.push_back(i);
+    constexpr int kPasses = 5;
+    for (int pass = 0; pass < kPasses; ++pass)
+    {
+        bool improved = false;
+        for (std::size_t x = 0; x < movers.size(); ++x)
+            for (std::size_t y = x + 1; y < movers.size(); ++y)
+            {
+                const int i = movers[x];
+                const int j = movers[y];
+                const auto [crossings, across] = Tangle(graph, pos, i, j, size);
+                std::swap(pos[std::size_t(i)], pos[std::size_t(j)]);
+                const auto [crossingsAfter, acrossAfter] = Tangle(graph, pos, i, j, size);
+                if (crossingsAfter < crossings && acrossAfter <= across)
+                    improved = true;
+                else
+                    std::swap(pos[std::size_t(i)], pos[std::size_t(j)]);
+            }
+        if (!improved)
+            break;
+    }
+}
+
 bool ClearOfPins(QPoint p, const std::vector<Box>& boxes, int size)
 {
     for (const Box& box : boxes)
@@ -792,7 +1156,7 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
     Places places = ScatteredPlaces(frame, boxes, step);
     if (places.at.empty())
         places = GridPlaces(frame, boxes, step);
-    const std::vector<QPointF> f = ForceLayout(frame, boxes, graph);
+    const std::vector<QPointF> f = StressLayout(frame, boxes, graph);
     const QPointF c = frame.Centre();
     const double rx = std::max(frame.Rx(), 1.0);
     const double ry = std::max(frame.Ry(), 1.0);
@@ -852,13 +1216,20 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
     // not where nearly every box has a line to every other.
     const double lines = double(graph.ties.size());
     const double evaluation = 2.0 * lines / std::max<std::size_t>(rank.size(), 1) * (lines + graph.n) + lines;
+    const bool anneal = double(kAnnealBudget) / (2.0 * evaluation) >= kAnnealTries * double(rank.size());
     Search search(graph, boxes, pos, &places, boxPlace, frame, step, kCentreWeight);
-    if (double(kAnnealBudget) / (2.0 * evaluation) >= kAnnealTries * double(rank.size()))
+    if (anneal)
         search.Anneal(kAnnealBudget);
     search.Run();
-    // Off the places, short steps take the boxes out of the lines that
-    // still run across them.
-    Search(graph, boxes, pos, nullptr, boxPlace, frame, step, kCentreWeight).Run(kWorkBudget / 3);
+    // Off the places the boxes slip between the lines where no place lies;
+    // then short steps take them out of the lines that still run across
+    // them.
+    if (anneal)
+        Untangle(graph, boxes, pos, frame, step).Run(kUntangleBudget, 20261211u);
+    Search free(graph, boxes, pos, nullptr, boxPlace, frame, step, kCentreWeight);
+    free.Run(kWorkBudget / 3);
+    if (anneal)
+        SwapPass(graph, boxes, pos, frame.size);
     return pos;
 }
 

@@ -24,7 +24,7 @@ class DGraphSocArrange
 public:
     enum class Kind
     {
-        Ties, // by the ties: a force layout onto places without rows, then a search that removes crossings
+        Ties, // by the ties: a stress layout onto places without rows, then searches that remove crossings
         Rings // concentric rings by choices received, the most chosen in the centre
     };
 

@@ -113,8 +113,9 @@ private Q_SLOTS:
 
     // On a class, arranging by the ties leaves a fifth of the lines across
     // boxes of the grid in list order the sociogram starts with, whose rows
-    // put boxes in the way of the lines along them, and half its crossings
-    // (lines running along each other in a row counted as crossing).
+    // put boxes in the way of the lines along them, and a third of its
+    // crossings (lines running along each other in a row counted as
+    // crossing).
     void TiesKeepLinesOffBoxes_data()
     {
         QTest::addColumn<int>("boxSize"); // 0 large, 1 small
@@ -147,7 +148,7 @@ private Q_SLOTS:
                                     .arg(crossings);
         qInfo("%s", qPrintable(figures));
         QVERIFY2(5 * across <= gridAcross, qPrintable(figures));
-        QVERIFY2(2 * crossings <= gridCrossings, qPrintable(figures));
+        QVERIFY2(3 * crossings <= gridCrossings, qPrintable(figures));
     }
 
     // In rings the most chosen subject takes the centre and the one without
