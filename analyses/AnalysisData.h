@@ -27,14 +27,14 @@ public:
 
     // Refilled by each analysis when it prepares its picture; the entries
     // refer to subject records and are valid until the subject list is resized.
-    std::vector<DGraphListSubj>& Subjects() { return subjects_; }
-    const std::vector<DGraphListSubj>& Subjects() const { return subjects_; }
+    std::vector<DGraphListSubj>& ListedSubjects() { return listed_; }
+    const std::vector<DGraphListSubj>& ListedSubjects() const { return listed_; }
 
 private:
     DDesi& desi_;
     DQues& ques_;
     DSubj& subj_;
-    std::vector<DGraphListSubj> subjects_;
+    std::vector<DGraphListSubj> listed_;
 
 public:
     // Scores of the bar graph and the metric table; kept in the tagged

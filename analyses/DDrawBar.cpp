@@ -69,11 +69,11 @@ QSize DDrawBar::Layout(DSubjList& subjects)
                              bar_.Graph().Desi().Verify();
                              bar_.Prepare(subjects);
 
-                             const std::vector<DGraphListSubj>& entries = bar_.Graph().Subjects();
+                             const std::vector<DGraphListSubj>& entries = bar_.Graph().ListedSubjects();
                              quint32 largest = 0;
                              for (const DGraphListSubj& entry : entries)
-                                 largest = std::max({largest, entry.Subj().acceptanceReceived.Get(),
-                                                     entry.Subj().rejectionReceived.Get()});
+                                 largest = std::max({largest, entry.Record().acceptanceReceived.Get(),
+                                                     entry.Record().rejectionReceived.Get()});
                              divisor_ = bar_.scale.GetDivisor();
                              return Extent(qint32(entries.size()), largest, divisor_) + QSize(1, 1);
                          });
@@ -102,10 +102,10 @@ void DDrawBar::PaintOn(QPainter& p, QSize size)
 
                           y_ = h / 2;
                           x_ = 0;
-                          for (const DGraphListSubj& entry : bar_.Graph().Subjects())
+                          for (const DGraphListSubj& entry : bar_.Graph().ListedSubjects())
                           {
                               x_ += kStep;
-                              DSubjElemBar subject(*this, entry.Subj());
+                              DSubjElemBar subject(*this, entry.Record());
                               subject.Draw();
                               subject.DrawAccept();
                               subject.DrawReject();

@@ -32,7 +32,7 @@ void DGraphBar::Prepare(DSubjList& subjects)
                           subject.rejectionReceived.Set(static_cast<quint32>(rej));
                       }
 
-                      std::vector<DGraphListSubj>& list = graph_.Subjects();
+                      std::vector<DGraphListSubj>& list = graph_.ListedSubjects();
                       list.clear();
                       list.reserve(subjects.Get().size());
                       for (DSubjElem& subject : subjects.Get())
@@ -47,8 +47,8 @@ void DGraphBar::Prepare(DSubjList& subjects)
 
 bool DGraphBar::Less(const DGraphListSubj& a, const DGraphListSubj& b) const
 {
-    const DSubjElem& sa = a.Subj();
-    const DSubjElem& sb = b.Subj();
+    const DSubjElem& sa = a.Record();
+    const DSubjElem& sb = b.Record();
     if (order.IsAsInList())
         return sa.id.GetValue() < sb.id.GetValue();
     if (order.IsAcceptance())

@@ -29,8 +29,8 @@ public:
     // 50020 when it has none.
     bool operator<(const DGraphListSubj& other) const;
 
-    DSubjElem& Subj() const { return *subject_; }
-    DSubjElem* SubjPtr() const { return subject_; }
+    DSubjElem& Record() const { return *subject_; }
+    DSubjElem* RecordPointer() const { return subject_; }
 
 private:
     const SubjectOrder* order_ = nullptr;

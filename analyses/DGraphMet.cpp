@@ -147,7 +147,7 @@ void DGraphMet::Prepare()
                           }
                       }
 
-                      std::vector<DGraphListSubj>& list = graph_.Subjects();
+                      std::vector<DGraphListSubj>& list = graph_.ListedSubjects();
                       list.clear();
                       list.reserve(subjects.size());
                       for (DSubjElem& subject : subjects)
@@ -162,8 +162,8 @@ void DGraphMet::Prepare()
 
 bool DGraphMet::Less(const DGraphListSubj& a, const DGraphListSubj& b) const
 {
-    const DSubjElem& x = a.Subj();
-    const DSubjElem& y = b.Subj();
+    const DSubjElem& x = a.Record();
+    const DSubjElem& y = b.Record();
     switch (order.GetValue())
     {
     case DGraphMetOrder::AsInList:
@@ -189,7 +189,7 @@ QSize DGraphMet::Layout()
                              graph_.Desi().Verify();
                              Prepare();
                              return QSize(Width(graph_.weight.IsRank()) + 1,
-                                          TableHeight(static_cast<int>(graph_.Subjects().size())) + 1);
+                                          TableHeight(static_cast<int>(graph_.ListedSubjects().size())) + 1);
                          });
 }
 
@@ -215,7 +215,7 @@ void DGraphMet::Draw(QImage& picture)
 
 void DGraphMet::Paint(QPainter& painter) const
 {
-    const std::vector<DGraphListSubj>& list = graph_.Subjects();
+    const std::vector<DGraphListSubj>& list = graph_.ListedSubjects();
     const int b = TableHeight(static_cast<int>(list.size()));
     const bool weighted = graph_.weight.IsRank();
     const int width = Width(weighted);
@@ -264,7 +264,7 @@ void DGraphMet::Paint(QPainter& painter) const
                       {
                           painter.setPen(pen);
                           painter.drawLine(0, y, width, y);
-                          for (const Cell& cell : RowCells(entry.Subj(), y, weighted))
+                          for (const Cell& cell : RowCells(entry.Record(), y, weighted))
                               text(cell);
                       });
         y += kRowHeight;
@@ -310,9 +310,9 @@ QStringList DGraphMet::CsvLines(const DCsv::Options& options, bool categories) c
 
     QStringList lines;
     lines << DCsv::Line(header, options);
-    for (const DGraphListSubj& entry : graph_.Subjects())
+    for (const DGraphListSubj& entry : graph_.ListedSubjects())
     {
-        const DSubjElem& s = entry.Subj();
+        const DSubjElem& s = entry.Record();
         QStringList cells{QString::number(s.id.GetValue()), s.appe.Surname().ToString(), s.appe.Name().ToString()};
         for (const DSubjElemSele* sele :
              {&s.acceptanceReceived, &s.acceptanceGiven, &s.rejectionReceived, &s.rejectionGiven})

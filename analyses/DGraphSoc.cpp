@@ -97,13 +97,13 @@ void DGraphSoc::SetConnection(qint32 chooser, qint32 chosen, qint32 rank)
                   [&]
                   {
                       DGraphListConn fresh;
-                      for (const DGraphListSubj& entry : owner_->Subjects())
+                      for (const DGraphListSubj& entry : owner_->ListedSubjects())
                       {
-                          const qint32 id = entry.Subj().id.GetValue();
+                          const qint32 id = entry.Record().id.GetValue();
                           if (id == chooser)
-                              fresh.SetChooser(entry.SubjPtr());
+                              fresh.SetChooser(entry.RecordPointer());
                           else if (id == chosen)
-                              fresh.SetChosen(entry.SubjPtr());
+                              fresh.SetChosen(entry.RecordPointer());
                           if (fresh.Chooser() && fresh.Chosen())
                               break;
                       }
@@ -187,11 +187,11 @@ void DGraphSoc::Prepare(DSubjList& subjects, bool boxes)
     drawnList_ = &subjects.Get();
     drawnData_ = subjects.Get().data();
     drawnCount_ = subjects.Get().size();
-    for (DGraphListSubj& entry : owner_->Subjects())
+    for (DGraphListSubj& entry : owner_->ListedSubjects())
     {
-        SubjOrigVer(entry.Subj());
+        SubjOrigVer(entry.Record());
         if (boxes)
-            PrepareSubj(entry.Subj());
+            PrepareSubj(entry.Record());
     }
 }
 
@@ -244,7 +244,7 @@ void DGraphSoc::Draw()
                           SetSize();
                       if (IsStale())
                       {
-                          owner_->Subjects().clear();
+                          owner_->ListedSubjects().clear();
                           connections_.clear();
                           sel_.Clear();
                       }
@@ -280,18 +280,18 @@ void DGraphSoc::Paint(QPainter& surface, bool vector)
     const bool liftOut = !vector && sel_.ThereIs() && sel_.IsMoving();
     const bool dimming = !vector && focus != 0;
     if (!vector)
-        for (DGraphListSubj& entry : owner_->Subjects())
-            SubjOrigVer(entry.Subj());
+        for (DGraphListSubj& entry : owner_->ListedSubjects())
+            SubjOrigVer(entry.Record());
     auto boxes = [&]
     {
-        for (DGraphListSubj& entry : owner_->Subjects())
+        for (DGraphListSubj& entry : owner_->ListedSubjects())
         {
-            if (liftOut && sel_.Is(entry.Subj()))
+            if (liftOut && sel_.Is(entry.Record()))
                 continue;
             if (vector)
-                PaintSubj(surface, entry.Subj());
+                PaintSubj(surface, entry.Record());
             else
-                DrawSubj(surface, entry.Subj());
+                DrawSubj(surface, entry.Record());
         }
     };
     // A vector surface takes the lines in a few batches, one for each pen. A
@@ -510,7 +510,7 @@ void DGraphSoc::SociogramPrepare(DSubjList& subjects)
     EError::Guard("DSubjList::SociogramPrepare()",
                   [&]
                   {
-                      std::vector<DGraphListSubj>& list = owner_->Subjects();
+                      std::vector<DGraphListSubj>& list = owner_->ListedSubjects();
                       list.clear();
                       list.reserve(subjects.Get().size());
                       for (DSubjElem& subject : subjects.Get())

@@ -72,9 +72,9 @@ void DGraphSocOverlay::Draw(QImage& picture, const DGraphSoc& soc)
                           // same order; the dragged one, which the background lacks, on top.
                           const int s = soc.subjDim.Get();
                           surface.setClipRegion(area);
-                          for (const DGraphListSubj& entry : soc.Owner().Subjects())
+                          for (const DGraphListSubj& entry : soc.Owner().ListedSubjects())
                           {
-                              const DSubjElem& subject = entry.Subj();
+                              const DSubjElem& subject = entry.Record();
                               if (sel.IsMoving() && sel.Is(subject))
                                   continue;
                               const QPoint p = soc.SubjOrigGet(subject);

@@ -413,7 +413,7 @@ void DGraphTar::DrawCategory(const DGraphTarCat& category)
                       for (std::size_t i = 0; i < positions.size(); ++i)
                       {
                           position_ = positions[i];
-                          DrawSubj(category.subjects[i].Subj());
+                          DrawSubj(category.subjects[i].Record());
                       }
                   });
 }

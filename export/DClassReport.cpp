@@ -234,7 +234,7 @@ void CategoriesPage(Pages& pages, DTest& test)
                     pages.Text(rule.mid(category.label.size() + 2), text, 2);
             std::vector<const DSubjElem*> members;
             for (const DGraphListSubj& entry : category.subjects)
-                members.push_back(&entry.Subj());
+                members.push_back(&entry.Record());
             pages.Text(SubjectsText(members), text, 10, Qt::LeftToRight);
         }
     }

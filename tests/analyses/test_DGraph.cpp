@@ -34,9 +34,9 @@ struct Fixture
     // the connections.
     void ListSubjects()
     {
-        graph.Subjects().clear();
+        graph.ListedSubjects().clear();
         for (DSubjElem& subject : test.subj.List().Get())
-            graph.Subjects().emplace_back(subject);
+            graph.ListedSubjects().emplace_back(subject);
     }
 
     // "chooser>chosen:forward,backward,m|-" for every connection, in order.
@@ -172,7 +172,7 @@ void TestDGraph::missingSubjectLeavesListUnchanged()
     }
 
     // A choice naming a subject beyond the list fails the rebuild the same way.
-    f.graph.Subjects().pop_back();
+    f.graph.ListedSubjects().pop_back();
     f.test.desi.SetDesi(1, 1, 3, 10);
     QCOMPARE(ErrorOf([&] { f.graph.soc.GetConnections(true); }), Failure("DGraph::SetConnection()"));
 }

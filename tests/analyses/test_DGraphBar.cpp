@@ -29,8 +29,8 @@ struct Fixture
     QList<qint32> Order() const
     {
         QList<qint32> ids;
-        for (const DGraphListSubj& entry : graph.Subjects())
-            ids << entry.Subj().id.GetValue();
+        for (const DGraphListSubj& entry : graph.ListedSubjects())
+            ids << entry.Record().id.GetValue();
         return ids;
     }
 };
@@ -162,8 +162,8 @@ void TestDGraphBar::countsFollowTypeAndSelection()
     f.graph.bar.Prepare(f.test.subj.List());
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), 4u);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), 2u);
-    QCOMPARE(f.graph.Subjects().size(), std::size_t(10));
-    QVERIFY(f.graph.Subjects().front().Order() == &f.graph.bar);
+    QCOMPARE(f.graph.ListedSubjects().size(), std::size_t(10));
+    QVERIFY(f.graph.ListedSubjects().front().Order() == &f.graph.bar);
 
     f.graph.bar.type.SetValue(1, true);
     f.graph.bar.Prepare(f.test.subj.List());

@@ -54,8 +54,8 @@ struct Small
     QList<qint32> Order() const
     {
         QList<qint32> ids;
-        for (const DGraphListSubj& entry : graph.Subjects())
-            ids << entry.Subj().id.GetValue();
+        for (const DGraphListSubj& entry : graph.ListedSubjects())
+            ids << entry.Record().id.GetValue();
         return ids;
     }
 };
@@ -113,7 +113,8 @@ void TestDGraphMet::indicesAndRows()
     };
     for (int k = 1; k <= 5; ++k)
     {
-        const std::vector<DGraphMet::Cell> cells = DGraphMet::RowCells(s.graph.Subjects()[k - 1].Subj(), 40 + 20 * k);
+        const std::vector<DGraphMet::Cell> cells =
+            DGraphMet::RowCells(s.graph.ListedSubjects()[k - 1].Record(), 40 + 20 * k);
         QCOMPARE(Texts(cells), expected[k - 1]);
         // Row k lies between y = 40 + 20k and 60 + 20k.
         for (const DGraphMet::Cell& cell : cells)
@@ -122,7 +123,7 @@ void TestDGraphMet::indicesAndRows()
             QCOMPARE(cell.rect.top() + cell.rect.height(), 60 + 20 * k);
         }
     }
-    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.Subjects()[0].Subj(), 60);
+    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60);
     QCOMPARE(first[0].rect, QRect(5, 60, 40, 20));
     QCOMPARE(first[0].align, Qt::AlignRight);
     QCOMPARE(first[10].rect, QRect(605, 60, 40, 20));
@@ -215,7 +216,7 @@ void TestDGraphMet::singleSubjectHasNoDensity()
     s.test.subj.List().SetSize(1, true);
     s.graph.met.Draw(picture);
     QCOMPARE(picture.size(), QSize(651, 81));
-    QCOMPARE(Texts(DGraphMet::RowCells(s.graph.Subjects()[0].Subj(), 60)),
+    QCOMPARE(Texts(DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60)),
              (QStringList{"1", "Rossi", "Anna", "0", "0.000", "0", "0.000", "0", "0.000", "0", "0.000"}));
 }
 
@@ -308,11 +309,11 @@ void TestDGraphMet::csvPreparesItsOwnList()
     Small s;
     s.graph.met.order.SetValue(3, false);
     // What another analysis left: other subjects, another order, another tag.
-    s.graph.Subjects().clear();
+    s.graph.ListedSubjects().clear();
     for (qint32 i = 4; i >= 0; --i)
     {
-        s.graph.Subjects().emplace_back(s.test.subj.List().GetSelected(i));
-        s.graph.Subjects().back().SortBy(s.graph.bar);
+        s.graph.ListedSubjects().emplace_back(s.test.subj.List().GetSelected(i));
+        s.graph.ListedSubjects().back().SortBy(s.graph.bar);
     }
     s.test.desi.SetDesi(2, 3, 5, 3); // the answers changed since the last drawing
 
@@ -363,11 +364,11 @@ void TestDGraphMet::rankWeightedColumns()
                                 "Acceptance Received Density,Acceptance Given Value,"));
     for (int k = 0; k < 5; ++k)
     {
-        const std::vector<DGraphMet::Cell> cells = DGraphMet::RowCells(s.graph.Subjects()[k].Subj(), 60, true);
+        const std::vector<DGraphMet::Cell> cells = DGraphMet::RowCells(s.graph.ListedSubjects()[k].Record(), 60, true);
         QCOMPARE(Texts(cells), rows[k]);
         QCOMPARE(lines[k + 1], rows[k].join(','));
     }
-    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.Subjects()[0].Subj(), 60, true);
+    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60, true);
     QCOMPARE(first[4].rect, QRect(305, 60, 50, 20));
     QCOMPARE(first[4].align, Qt::AlignRight);
     QCOMPARE(first.back().rect, QRect(845, 60, 40, 20));

@@ -27,7 +27,7 @@ struct Fixture
     {
         QList<qint32> ids;
         for (const DGraphListSubj& entry : graph.tar.Categories()[std::size_t(slot)].subjects)
-            ids << entry.Subj().id.GetValue();
+            ids << entry.Record().id.GetValue();
         return ids;
     }
 };

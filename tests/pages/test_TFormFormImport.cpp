@@ -41,7 +41,8 @@ struct Dialog
         form.show();
         // Focus moves, and a list closes when it loses it, only in the active window.
         form.activateWindow();
-        QTest::qWaitForWindowActive(&form);
+        if (!QTest::qWaitForWindowActive(&form))
+            qWarning("the dialog did not become the active window");
     }
     // The drop-down list of a row's last cell, while there is one.
     QComboBox* Combo(QTableView* grid, int row) const
