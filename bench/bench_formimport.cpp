@@ -5,15 +5,15 @@
 // the user ignores. The dialog of the import shows the 99,900 names of no
 // subject of the school's form for the user to resolve.
 
-#include "answers/DFormImport.h"
-#include "bench/BenchSupport.h"
-#include "bench/LargestTest.h"
-#include "document/DTest.h"
-#include "model/DCsv.h"
-#include "model/DCsvReader.h"
-#include "model/DFileReader.h"
-#include "model/DFileWriter.h"
-#include "pages/TFormFormImport.h"
+#include "answers/formimport.h"
+#include "bench/benchsupport.h"
+#include "bench/largesttest.h"
+#include "document/sociometrictest.h"
+#include "model/csvformat.h"
+#include "model/csvreader.h"
+#include "model/filereader.h"
+#include "model/filewriter.h"
+#include "pages/formimportdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 // 10,000 steps. bench/run.sh compares the medians and the peak with the
 // targets.
 
-#include "bench/BenchSupport.h"
-#include "bench/LargestTest.h"
-#include "document/DTest.h"
-#include "lang/DLanguage.h"
-#include "pages/commands/DCommandAnswer.h"
-#include "pages/commands/DCommandSocMove.h"
+#include "bench/benchsupport.h"
+#include "bench/largesttest.h"
+#include "document/sociometrictest.h"
+#include "language/interfacelanguage.h"
+#include "pages/commands/answercommand.h"
+#include "pages/commands/sociogrammovecommand.h"
 
 #include <QGuiApplication>
 #include <QUndoStack>

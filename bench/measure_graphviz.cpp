@@ -5,15 +5,15 @@
 // takes. Not part of the program: it answers
 // whether the library would place the boxes better than our own code.
 
-#include "analyses/DFonts.h"
-#include "analyses/DGraph.h"
-#include "analyses/DGraphSocArrange.h"
-#include "analyses/DPicture.h"
-#include "bench/ClassTest.h"
-#include "bench/LargestTest.h"
-#include "document/DTest.h"
-#include "lang/DLanguage.h"
-#include "model/EError.h"
+#include "picture/fonts.h"
+#include "document/testanalyses.h"
+#include "sociogram/sociogramarrangement.h"
+#include "picture/picturesurface.h"
+#include "bench/classtest.h"
+#include "bench/largesttest.h"
+#include "document/sociometrictest.h"
+#include "language/interfacelanguage.h"
+#include "model/socioerror.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,16 +1,18 @@
 #!/bin/sh
-# Draws the graph of the source folders from their #include lines and fails
-# when it has a circle or when a core folder includes the user interface.
+# Draws the graph of the source folders, and of the files in them, from their
+# #include lines and fails on a circle in either or on a core folder that
+# includes the user interface.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]
 set -eu
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-core="lang model questions subjects answers analyses document export"
+core="language model questions subjects answers picture bargraph targetdiagram sociogram metrictable groups document comparison export"
 ui="kit pages app"
 
 edges=$(mktemp)
-trap 'rm -f "$edges"' EXIT
+units=$(mktemp)
+trap 'rm -f "$edges" "$units"' EXIT
 for dir in $core $ui; do
     # Each folder is a node of its own, with or without edges.
     echo "$dir $dir" >>"$edges"
@@ -38,6 +40,26 @@ if [ -n "$order" ]; then
     echo "$order" | sed 's/^/  /'
     failed=1
 fi
+
+# The files: a header and its source file are one node, so that a class that
+# includes a second one whose source includes the first is a circle too.
+for dir in $core $ui pages/commands; do
+    for file in "$dir"/*.cpp "$dir"/*.h; do
+        [ -f "$file" ] || continue
+        unit=${file%.*}
+        echo "$unit $unit" >>"$units"
+        sed -n 's/^#include "\([a-z/]*\)\.h"$/\1/p' "$file" | while read -r target; do
+            [ "$target" = "$unit" ] || echo "$unit $target" >>"$units"
+        done
+    done
+done
+if ! circle=$(tsort "$units" 2>&1 >/dev/null); then :; fi
+if [ -n "$circle" ]; then
+    echo "circle between files:"
+    echo "$circle" | sed 's/^/  /'
+    failed=1
+fi
+
 if [ "$failed" -eq 0 ]; then
     echo "folders, each above the ones after it: $(tsort "$edges" | tr '\n' ' ')"
 fi

@@ -12,7 +12,7 @@
 
 include(GNUInstallDirs)
 
-add_executable(MakeHelpPdf ${CMAKE_CURRENT_LIST_DIR}/MakeHelpPdf.cpp)
+add_executable(MakeHelpPdf ${CMAKE_CURRENT_LIST_DIR}/makehelppdf.cpp)
 target_link_libraries(MakeHelpPdf PRIVATE Qt6::Gui)
 if(TARGET kc_rules)
     target_link_libraries(MakeHelpPdf PRIVATE kc_rules)
@@ -23,7 +23,7 @@ set_target_properties(MakeHelpPdf PROPERTIES
     AUTORCC OFF
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-add_executable(MakeHelpShots ${CMAKE_CURRENT_LIST_DIR}/MakeHelpShots.cpp)
+add_executable(MakeHelpShots ${CMAKE_CURRENT_LIST_DIR}/makehelpshots.cpp)
 target_link_libraries(MakeHelpShots PRIVATE kcapp)
 set_target_properties(MakeHelpShots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

@@ -1,0 +1,16 @@
+#include "picture/listedsubject.h"
+
+#include "model/socioerror.h"
+
+bool DGraphListSubj::operator<(const DGraphListSubj& other) const
+{
+    return EError::Guard("DGraphListSubj::operator<()",
+                         [&]
+                         {
+                             // Only this entry's rule counts: a list is always tagged
+                             // as a whole before it is sorted.
+                             if (!order_ || !subject_ || !other.subject_)
+                                 throw EError(50020, {"DGraphListSubj::operator<()"});
+                             return order_->Less(*this, other);
+                         });
+}
