@@ -8,15 +8,15 @@
 namespace
 {
 constexpr int kNoneText = 12250;
-constexpr int kErrNotFit = 27300;
-constexpr int kErrUnknown = 27310;
-constexpr int kErrAmbiguous = 27320;
-constexpr int kErrSelf = 27330;
-constexpr int kErrEmpty = 27340;
-constexpr int kErrRepeated = 37050;
+constexpr int kErrorNotFit = 27300;
+constexpr int kErrorUnknown = 27310;
+constexpr int kErrorAmbiguous = 27320;
+constexpr int kErrorSelf = 27330;
+constexpr int kErrorEmpty = 27340;
+constexpr int kErrorRepeated = 37050;
 } // namespace
 
-QList<QStringList> DAnswPaste::Rows(const QString& text)
+QList<QStringList> AnswerPaste::Rows(const QString& text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -30,7 +30,7 @@ QList<QStringList> DAnswPaste::Rows(const QString& text)
     return rows;
 }
 
-QString DAnswPaste::Text(const QList<QStringList>& rows)
+QString AnswerPaste::Text(const QList<QStringList>& rows)
 {
     QString text;
     for (const QStringList& row : rows)
@@ -38,29 +38,29 @@ QString DAnswPaste::Text(const QList<QStringList>& rows)
     return text;
 }
 
-QString DAnswPaste::CellText(const DSubjList& list, qint32 subjects, qint32 value, bool surnameFirst)
+QString AnswerPaste::CellText(const SubjectList& list, qint32 subjects, qint32 value, bool surnameFirst)
 {
     if (value < 1 || value > subjects)
         return {};
-    const QString name = list.GetSelected(value - 1).appe.ToString(surnameFirst);
-    if (DAnswPick::Exact(list, subjects, name) == QList<qint32>{value})
+    const QString name = list.GetSelected(value - 1).name.ToString(surnameFirst);
+    if (AnswerPick::Exact(list, subjects, name) == QList<qint32>{value})
         return name;
     return QString::number(value);
 }
 
-std::vector<DAnswPaste::Cell> DAnswPaste::Resolve(const QString& text, const Target& target)
+std::vector<AnswerPaste::Cell> AnswerPaste::Resolve(const QString& text, const Target& target)
 {
     const QList<QStringList> rows = Rows(text);
     if (rows.isEmpty())
-        throw EError(kErrEmpty);
+        throw SocioError(kErrorEmpty);
     qsizetype width = 0;
     for (const QStringList& row : rows)
         width = std::max(width, row.size());
     if (target.question + rows.size() - 1 > target.questions || target.answer + width - 1 > target.answers)
-        throw EError(kErrNotFit, {int(rows.size()), int(width), int(target.question), int(target.answer),
-                                  int(target.questions), int(target.answers)});
+        throw SocioError(kErrorNotFit, {int(rows.size()), int(width), int(target.question), int(target.answer),
+                                        int(target.questions), int(target.answers)});
 
-    const QString none = DLanguage::Active().GetStr(kNoneText).toCaseFolded();
+    const QString none = InterfaceLanguage::Active().GetText(kNoneText).toCaseFolded();
     std::vector<Cell> cells;
     for (qsizetype i = 0; i < rows.size(); ++i)
         for (qsizetype j = 0; j < rows[i].size(); ++j)
@@ -70,12 +70,12 @@ std::vector<DAnswPaste::Cell> DAnswPaste::Resolve(const QString& text, const Tar
             const QString trimmed = cellText.simplified();
             if (!trimmed.isEmpty() && trimmed.toCaseFolded() != none)
             {
-                const QList<qint32> found = DAnswPick::Exact(target.list, target.subjects, trimmed);
-                const DArgs where{int(i + 1), int(j + 1), int(cell.question), int(cell.answer), trimmed};
+                const QList<qint32> found = AnswerPick::Exact(target.list, target.subjects, trimmed);
+                const MessageArguments where{int(i + 1), int(j + 1), int(cell.question), int(cell.answer), trimmed};
                 if (found.isEmpty())
-                    throw EError(kErrUnknown, where);
+                    throw SocioError(kErrorUnknown, where);
                 if (found.size() > 1)
-                    throw EError(kErrAmbiguous, where);
+                    throw SocioError(kErrorAmbiguous, where);
                 cell.value = found.first();
             }
             cells.push_back(cell);
@@ -86,7 +86,8 @@ std::vector<DAnswPaste::Cell> DAnswPaste::Resolve(const QString& text, const Tar
     QList<QList<qint32>> after;
     for (qint32 q = 1; q <= target.questions; ++q)
     {
-        QList<qint32> answers = target.desi ? DAnswPick::Answers(*target.desi, q, target.chooser) : QList<qint32>();
+        QList<qint32> answers =
+            target.choices ? AnswerPick::Answers(*target.choices, q, target.chooser) : QList<qint32>();
         answers.resize(target.answers, 0);
         after.append(answers);
     }
@@ -97,14 +98,14 @@ std::vector<DAnswPaste::Cell> DAnswPaste::Resolve(const QString& text, const Tar
         for (qsizetype j = 0; j < rows[i].size(); ++j, ++k)
         {
             const Cell& cell = cells[k];
-            const DAnswPick::Refusal refusal =
-                DAnswPick::Check(target.chooser, cell.value, cell.answer, after[cell.question - 1]);
+            const AnswerPick::Refusal refusal =
+                AnswerPick::Check(target.chooser, cell.value, cell.answer, after[cell.question - 1]);
             const QString written = rows[i][j].simplified();
-            if (refusal.kind == DAnswPick::Refusal::Kind::Self)
-                throw EError(kErrSelf, {int(i + 1), int(j + 1), int(cell.question), int(cell.answer), written});
-            if (refusal.kind == DAnswPick::Refusal::Kind::Repeated)
-                throw EError(kErrRepeated,
-                             {int(i + 1), int(j + 1), int(cell.question), int(cell.answer), written, refusal.answer});
+            if (refusal.kind == AnswerPick::Refusal::Kind::Self)
+                throw SocioError(kErrorSelf, {int(i + 1), int(j + 1), int(cell.question), int(cell.answer), written});
+            if (refusal.kind == AnswerPick::Refusal::Kind::Repeated)
+                throw SocioError(kErrorRepeated, {int(i + 1), int(j + 1), int(cell.question), int(cell.answer), written,
+                                                  refusal.answer});
         }
     return cells;
 }

@@ -1,8 +1,8 @@
 #include "answers/answerpick.h"
 
 #include "answers/choicematrix.h"
-#include "subjects/subjectlist.h"
 #include "subjects/namematcher.h"
+#include "subjects/subjectlist.h"
 
 #include <QHash>
 
@@ -20,42 +20,42 @@ bool IsNumber(const QString& text)
     return true;
 }
 
-qint32 Bound(const DSubjList& list, qint32 count)
+qint32 Bound(const SubjectList& list, qint32 count)
 {
     return std::clamp(count, 0, qint32(list.Get().size()));
 }
 
 // The subjects in the order the pick list shows their names; namesakes keep
 // their numbers' order.
-QList<qint32> ByName(const DSubjList& list, const QList<qint32>& subjects, bool surnameFirst)
+QList<qint32> ByName(const SubjectList& list, const QList<qint32>& subjects, bool surnameFirst)
 {
     QStringList names;
     QHash<QString, QList<qint32>> carriers;
     for (const qint32 k : subjects)
     {
-        const QString name = list.GetSelected(k - 1).appe.ToString(surnameFirst);
+        const QString name = list.GetSelected(k - 1).name.ToString(surnameFirst);
         names.append(name);
         carriers[name].append(k);
     }
-    DSubjList::SortNames(names);
+    SubjectList::SortNames(names);
     QList<qint32> sorted;
     for (const QString& name : names)
         sorted.append(carriers[name].takeFirst());
     return sorted;
 }
 
-QList<DAnswPick::Offer> Judged(const QList<qint32>& subjects, const DAnswPick::Place& place)
+QList<AnswerPick::Offer> Judged(const QList<qint32>& subjects, const AnswerPick::Place& place)
 {
-    QList<DAnswPick::Offer> offers;
+    QList<AnswerPick::Offer> offers;
     for (const qint32 k : subjects)
-        offers.append({k, DAnswPick::Check(place.chooser, k, place.answer, place.answers)});
+        offers.append({k, AnswerPick::Check(place.chooser, k, place.answer, place.answers)});
     return offers;
 }
 } // namespace
 
-DAnswPick::Refusal DAnswPick::Check(qint32 chooser, qint32 chosen, qint32 answer, const QList<qint32>& answers)
+AnswerPick::Refusal AnswerPick::Check(qint32 chooser, qint32 chosen, qint32 answer, const QList<qint32>& answers)
 {
-    if (!DDesi::IsChoice(chosen))
+    if (!ChoiceMatrix::IsChoice(chosen))
         return {};
     if (chosen == chooser)
         return {Refusal::Kind::Self, 0};
@@ -65,32 +65,32 @@ DAnswPick::Refusal DAnswPick::Check(qint32 chooser, qint32 chosen, qint32 answer
     return {};
 }
 
-QList<qint32> DAnswPick::Answers(const DDesi& desi, qint32 question, qint32 chooser)
+QList<qint32> AnswerPick::Answers(const ChoiceMatrix& choices, qint32 question, qint32 chooser)
 {
     QList<qint32> answers;
-    for (qint32 r = 1; r <= desi.AnswCount(); ++r)
-        answers.append(desi.GetDesi(question, r, chooser));
+    for (qint32 r = 1; r <= choices.AnswerCount(); ++r)
+        answers.append(choices.GetChoices(question, r, chooser));
     return answers;
 }
 
-QList<qint32> DAnswPick::Exact(const DSubjList& list, qint32 count, const QString& text)
+QList<qint32> AnswerPick::Exact(const SubjectList& list, qint32 count, const QString& text)
 {
     const QString wanted = text.trimmed();
     if (wanted.isEmpty())
         return {};
-    const DSubjMatch::Result match = DSubjMatch(list.Get(), count).Match(wanted, IsNumber(wanted));
+    const NameMatcher::Result match = NameMatcher(list.Get(), count).Match(wanted, IsNumber(wanted));
     QList<qint32> found;
-    if (match.kind == DSubjMatch::Kind::Matched)
+    if (match.kind == NameMatcher::Kind::Matched)
         found.append(match.index + 1);
     for (const qint32 index : match.candidates)
         found.append(index + 1);
     return found;
 }
 
-QList<DAnswPick::Offer> DAnswPick::Offers(const DSubjList& list, qint32 count, const QString& typed, const Place& place,
-                                          bool surnameFirst)
+QList<AnswerPick::Offer> AnswerPick::Offers(const SubjectList& list, qint32 count, const QString& typed,
+                                            const Place& place, bool surnameFirst)
 {
-    const QString wanted = DSubjMatch::Key(typed);
+    const QString wanted = NameMatcher::Key(typed);
     if (wanted.isEmpty())
         return {};
     if (IsNumber(wanted))
@@ -100,12 +100,12 @@ QList<DAnswPick::Offer> DAnswPick::Offers(const DSubjList& list, qint32 count, c
     bool chooserFits = false;
     for (qint32 k = 1; k <= Bound(list, count); ++k)
     {
-        const DSubjElemAppe& appe = list.GetSelected(k - 1).appe;
-        if (!appe.IsFilled())
+        const PersonName& name = list.GetSelected(k - 1).name;
+        if (!name.IsFilled())
             continue;
-        const QString surnameName = DSubjMatch::Key(appe.ToString(true));
-        const bool bySurname = appe.Surname().HasText() && surnameName.startsWith(wanted);
-        if (!bySurname && !DSubjMatch::Key(appe.ToString(false)).startsWith(wanted))
+        const QString surnameName = NameMatcher::Key(name.ToString(true));
+        const bool bySurname = name.Surname().HasText() && surnameName.startsWith(wanted);
+        if (!bySurname && !NameMatcher::Key(name.ToString(false)).startsWith(wanted))
             continue;
         if (k == place.chooser)
             chooserFits = true;
@@ -117,11 +117,12 @@ QList<DAnswPick::Offer> DAnswPick::Offers(const DSubjList& list, qint32 count, c
     return Judged(ByName(list, surnames, surnameFirst) + ByName(list, others, surnameFirst), place);
 }
 
-QList<DAnswPick::Offer> DAnswPick::Pickable(const DSubjList& list, qint32 count, const Place& place, bool surnameFirst)
+QList<AnswerPick::Offer> AnswerPick::Pickable(const SubjectList& list, qint32 count, const Place& place,
+                                              bool surnameFirst)
 {
     QList<qint32> named;
     for (qint32 k = 1; k <= Bound(list, count); ++k)
-        if (k != place.chooser && list.GetSelected(k - 1).appe.IsFilled())
+        if (k != place.chooser && list.GetSelected(k - 1).name.IsFilled())
             named.append(k);
     return Judged(ByName(list, named, surnameFirst), place);
 }

@@ -4,13 +4,13 @@
 #include <QString>
 #include <QtGlobal>
 
-class DDesi;
-class DSubjList;
+class ChoiceMatrix;
+class SubjectList;
 
 // Finding the subject a typed or pasted text stands for, so that answers can
 // be entered without the mouse, and the one rule of what may be entered.
 // Subjects are counted from 1; only the first count of the list take part.
-namespace DAnswPick
+namespace AnswerPick
 {
 // Why a choice cannot be entered in an answer. Typing, picking, pasting and
 // the answers of an online form all ask Check, so that each refuses the same
@@ -40,7 +40,7 @@ struct Refusal
 Refusal Check(qint32 chooser, qint32 chosen, qint32 answer, const QList<qint32>& answers);
 // The answers the chooser gave to one question as the matrix holds them, the
 // first one first: what Check compares a new choice with.
-QList<qint32> Answers(const DDesi& desi, qint32 question, qint32 chooser);
+QList<qint32> Answers(const ChoiceMatrix& choices, qint32 question, qint32 chooser);
 
 // Where a choice is being entered: who answers, which answer, and the
 // answers of that question as they stand.
@@ -64,7 +64,7 @@ struct Offer
 // either order, regardless of case and accents, however many spaces stand
 // between them.
 // Empty when none does; more than one for namesakes.
-QList<qint32> Exact(const DSubjList& list, qint32 count, const QString& text);
+QList<qint32> Exact(const SubjectList& list, qint32 count, const QString& text);
 
 // The subjects a partly typed text may stand for, best first. A number
 // offers only the subject with exactly that number (typing 1 never picks
@@ -72,8 +72,8 @@ QList<qint32> Exact(const DSubjList& list, qint32 count, const QString& text);
 // offer the subjects whose surname, name or full name in either order starts
 // with them: surnames that start with them first, each group sorted by name
 // as the pick list is; the one who answers only when nobody else fits.
-QList<Offer> Offers(const DSubjList& list, qint32 count, const QString& typed, const Place& place, bool surnameFirst);
+QList<Offer> Offers(const SubjectList& list, qint32 count, const QString& typed, const Place& place, bool surnameFirst);
 // Every subject the pick list offers, sorted by name: those with a name,
 // never the one who answers.
-QList<Offer> Pickable(const DSubjList& list, qint32 count, const Place& place, bool surnameFirst);
-} // namespace DAnswPick
+QList<Offer> Pickable(const SubjectList& list, qint32 count, const Place& place, bool surnameFirst);
+} // namespace AnswerPick

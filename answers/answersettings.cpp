@@ -3,47 +3,55 @@
 #include "model/filestream.h"
 #include "model/socioerror.h"
 
-DAnsw::DAnsw(DDesi& desi) : num(desi), sec_(1)
+AnswerSettings::AnswerSettings(ChoiceMatrix& choices) : number(choices), section_(1)
 {
     New();
 }
 
-void DAnsw::New()
+void AnswerSettings::New()
 {
-    EError::Guard("DAnsw::New()", [&] {
-        num.SetValue(DAnswNum::kDefault, false);
-        subjSort.SetValue(0, false);
-    });
+    SocioError::Guard("DAnsw::New()",
+                      [&]
+                      {
+                          number.SetValue(AnswersPerQuestion::kDefault, false);
+                          subjectsSort.SetValue(0, false);
+                      });
 }
 
-bool DAnsw::IsChangedByUser() const
+bool AnswerSettings::IsChangedByUser() const
 {
-    return EError::Guard("DAnsw::IsChangedByUser()",
-                         [&] { return num.IsChangedByUser() || subjSort.IsChangedByUser(); });
+    return SocioError::Guard("DAnsw::IsChangedByUser()",
+                             [&] { return number.IsChangedByUser() || subjectsSort.IsChangedByUser(); });
 }
 
-void DAnsw::ToFile(DFileStream& stream)
+void AnswerSettings::ToFile(FileStream& stream)
 {
-    EError::Guard("DAnsw::ToFile()", [&] {
-        sec_.PositionToFile(stream);
-        num.ToFile(stream);
-        subjSort.ToFile(stream);
-    });
+    SocioError::Guard("DAnsw::ToFile()",
+                      [&]
+                      {
+                          section_.PositionToFile(stream);
+                          number.ToFile(stream);
+                          subjectsSort.ToFile(stream);
+                      });
 }
 
-void DAnsw::FromFile(DFileStream& stream)
+void AnswerSettings::FromFile(FileStream& stream)
 {
-    EError::Guard("DAnsw::FromFile()", [&] {
-        sec_.PositionFromFile(stream);
-        num.FromFile(stream);
-        subjSort.FromFile(stream);
-    });
+    SocioError::Guard("DAnsw::FromFile()",
+                      [&]
+                      {
+                          section_.PositionFromFile(stream);
+                          number.FromFile(stream);
+                          subjectsSort.FromFile(stream);
+                      });
 }
 
-void DAnsw::TakeData(const DAnsw& other)
+void AnswerSettings::TakeData(const AnswerSettings& other)
 {
-    EError::Guard("DAnsw::TakeData()", [&] {
-        num.TakeData(other.num);
-        subjSort.TakeData(other.subjSort);
-    });
+    SocioError::Guard("DAnsw::TakeData()",
+                      [&]
+                      {
+                          number.TakeData(other.number);
+                          subjectsSort.TakeData(other.subjectsSort);
+                      });
 }

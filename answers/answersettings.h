@@ -4,28 +4,28 @@
 #include "answers/nameorder.h"
 #include "model/testfilesection.h"
 
-class DDesi;
-class DFileStream;
+class ChoiceMatrix;
+class FileStream;
 
 // The answer settings of the test: number of answers and name order.
-class DAnsw
+class AnswerSettings
 {
 public:
-    explicit DAnsw(DDesi& desi);
-    DAnsw(const DAnsw&) = delete;
-    DAnsw& operator=(const DAnsw&) = delete;
+    explicit AnswerSettings(ChoiceMatrix& choices);
+    AnswerSettings(const AnswerSettings&) = delete;
+    AnswerSettings& operator=(const AnswerSettings&) = delete;
 
     void New();
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
 
     // Copies both settings of another document; the matrix is not told.
-    void TakeData(const DAnsw& other);
+    void TakeData(const AnswerSettings& other);
 
-    DAnswNum num;
-    DAnswSubjSort subjSort;
+    AnswersPerQuestion number;
+    NameOrder subjectsSort;
 
 private:
-    DFileKalCirSec sec_;
+    TestFileSection section_;
 };

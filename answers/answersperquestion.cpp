@@ -4,39 +4,45 @@
 #include "model/filestream.h"
 #include "model/socioerror.h"
 
-DAnswNum::DAnswNum(DDesi& desi) : desi_(desi) {}
-
-void DAnswNum::SetValue(qint32 value, bool byUser)
+AnswersPerQuestion::AnswersPerQuestion(ChoiceMatrix& choices) : choices_(choices)
 {
-    EError::Guard("DAnswNum::SetValue()", [&] {
-        value_.SetValue(value, byUser);
-        desi_.SetAnsw(value);
-    });
 }
 
-void DAnswNum::SetFromText(const QString& text)
+void AnswersPerQuestion::SetValue(qint32 value, bool byUser)
 {
-    EError::Guard("DAnswNum::SetFromText()", [&] {
-        bool ok = false;
-        qint32 n = text.trimmed().toInt(&ok);
-        if (!ok)
-            n = -1;
-        if (n < kMin || n > kMax)
-            throw EError(50060, {kMin, kMax});
-        SetValue(n, true);
-    });
+    SocioError::Guard("DAnswNum::SetValue()",
+                      [&]
+                      {
+                          value_.SetValue(value, byUser);
+                          choices_.SetAnswer(value);
+                      });
 }
 
-void DAnswNum::ToFile(DFileStream& stream)
+void AnswersPerQuestion::SetFromText(const QString& text)
+{
+    SocioError::Guard("DAnswNum::SetFromText()",
+                      [&]
+                      {
+                          bool ok = false;
+                          qint32 n = text.trimmed().toInt(&ok);
+                          if (!ok)
+                              n = -1;
+                          if (n < kMin || n > kMax)
+                              throw SocioError(50060, {kMin, kMax});
+                          SetValue(n, true);
+                      });
+}
+
+void AnswersPerQuestion::ToFile(FileStream& stream)
 {
     value_.ToFile(stream);
 }
 
-void DAnswNum::FromFile(DFileStream& stream)
+void AnswersPerQuestion::FromFile(FileStream& stream)
 {
-    DElemInt32 read;
+    StoredInt32 read;
     read.FromFile(stream);
     if (read.GetValue() < kMin || read.GetValue() > kMax)
-        throw EError(60020, {stream.Path()});
+        throw SocioError(60020, {stream.Path()});
     SetValue(read.GetValue(), false);
 }

@@ -5,15 +5,15 @@
 #include <QString>
 #include <QtGlobal>
 
-class DDesi;
-class DFileStream;
+class ChoiceMatrix;
+class FileStream;
 
 // The number of answers every subject gives to every question (1..10); the
 // answer dimension of the choice matrix follows it.
-class DAnswNum
+class AnswersPerQuestion
 {
 public:
-    explicit DAnswNum(DDesi& desi);
+    explicit AnswersPerQuestion(ChoiceMatrix& choices);
 
     // Stores the number and always tells the matrix.
     void SetValue(qint32 value, bool byUser);
@@ -22,18 +22,18 @@ public:
     qint32 GetValue() const { return value_.GetValue(); }
     bool IsChangedByUser() const { return value_.IsChangedByUser(); }
 
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // A number outside 1..10 is a damaged file: error 60020 naming the file.
-    void FromFile(DFileStream& stream);
+    void FromFile(FileStream& stream);
 
     // Copies the number and its change state; the matrix is not told.
-    void TakeData(const DAnswNum& other) { value_ = other.value_; }
+    void TakeData(const AnswersPerQuestion& other) { value_ = other.value_; }
 
     static constexpr qint32 kMin = 1;
     static constexpr qint32 kMax = 10;
     static constexpr qint32 kDefault = 3;
 
 private:
-    DDesi& desi_;
-    DElemInt32 value_;
+    ChoiceMatrix& choices_;
+    StoredInt32 value_;
 };

@@ -46,52 +46,53 @@ bool IsWholeNumber(const QString& text)
 }
 } // namespace
 
-DFormImport::DFormImport(QList<DCsvReader::Record> records, const QString& name, const DSubjList& subjects,
-                         const DDesi& desi)
-    : name_(name), subjects_(subjects), matcher_(subjects.Get()), questions_(desi.QuesCount()), ranks_(desi.AnswCount())
+FormImport::FormImport(QList<CsvReader::Record> records, const QString& name, const SubjectList& subjects,
+                       const ChoiceMatrix& choices)
+    : name_(name), subjects_(subjects), matcher_(subjects.Get()), questions_(choices.QuesCount()),
+      ranks_(choices.AnswerCount())
 {
-    EError::Guard("DFormImport::DFormImport()",
-                  [&]
-                  {
-                      if (records.size() < 2)
-                          throw EError(27810, {name});
-                      header_ = records.takeFirst().cells;
-                      rows_ = std::move(records);
-                      // Rows as wide as the widest, so that every column has a header.
-                      qsizetype width = header_.size();
-                      for (const DCsvReader::Record& row : rows_)
-                          width = qMax(width, row.cells.size());
-                      while (header_.size() < width)
-                          header_ << QString();
-                      QList<QStringList> cells;
-                      for (const DCsvReader::Record& row : rows_)
-                          cells << row.cells;
-                      columns_ = Guess(header_, cells, questions_, ranks_);
-                  });
+    SocioError::Guard("DFormImport::DFormImport()",
+                      [&]
+                      {
+                          if (records.size() < 2)
+                              throw SocioError(27810, {name});
+                          header_ = records.takeFirst().cells;
+                          rows_ = std::move(records);
+                          // Rows as wide as the widest, so that every column has a header.
+                          qsizetype width = header_.size();
+                          for (const CsvReader::Record& row : rows_)
+                              width = qMax(width, row.cells.size());
+                          while (header_.size() < width)
+                              header_ << QString();
+                          QList<QStringList> cells;
+                          for (const CsvReader::Record& row : rows_)
+                              cells << row.cells;
+                          columns_ = Guess(header_, cells, questions_, ranks_);
+                      });
 }
 
-std::unique_ptr<DFormImport> DFormImport::Read(const QByteArray& bytes, const QString& name, const DSubjList& subjects,
-                                               const DDesi& desi, const Progress& progress)
+std::unique_ptr<FormImport> FormImport::Read(const QByteArray& bytes, const QString& name, const SubjectList& subjects,
+                                             const ChoiceMatrix& choices, const Progress& progress)
 {
-    std::optional<QList<DCsvReader::Record>> records = DCsvReader::Parse(bytes, name, progress);
+    std::optional<QList<CsvReader::Record>> records = CsvReader::Parse(bytes, name, progress);
     if (!records)
         return nullptr;
-    return std::make_unique<DFormImport>(std::move(*records), name, subjects, desi);
+    return std::make_unique<FormImport>(std::move(*records), name, subjects, choices);
 }
 
-QString DFormImport::Sample(qint32 column) const
+QString FormImport::Sample(qint32 column) const
 {
     return rows_.first().cells.value(column);
 }
 
-void DFormImport::SetColumn(qint32 column, const Column& role)
+void FormImport::SetColumn(qint32 column, const Column& role)
 {
     if (column >= 0 && column < columns_.size())
         columns_[column] = role;
 }
 
-QList<DFormImport::Column> DFormImport::Guess(const QStringList& header, const QList<QStringList>& rows,
-                                              qint32 questions, qint32 ranks)
+QList<FormImport::Column> FormImport::Guess(const QStringList& header, const QList<QStringList>& rows, qint32 questions,
+                                            qint32 ranks)
 {
     const qint32 width = qint32(header.size());
     QList<Column> columns(width);
@@ -155,7 +156,7 @@ QList<DFormImport::Column> DFormImport::Guess(const QStringList& header, const Q
     return columns;
 }
 
-qint32 DFormImport::Respondent() const
+qint32 FormImport::Respondent() const
 {
     for (qint32 c = 0; c < columns_.size(); ++c)
         if (columns_[c].role == Role::Respondent)
@@ -163,7 +164,7 @@ qint32 DFormImport::Respondent() const
     return -1;
 }
 
-QList<DFormImport::Name> DFormImport::Problems() const
+QList<FormImport::Name> FormImport::Problems() const
 {
     QList<Name> names;
     QSet<QString> listed;
@@ -172,7 +173,7 @@ QList<DFormImport::Name> DFormImport::Problems() const
     std::vector<QList<qint32>> rowsOf(std::size_t(qMax(subjects_.GetSize(), 0)));
     for (qint32 r = 0; r < rows_.size(); ++r)
     {
-        const DCsvReader::Record& row = rows_[r];
+        const CsvReader::Record& row = rows_[r];
         const QString who = respondent >= 0 ? row.cells.value(respondent).trimmed() : QString();
         for (qint32 c = 0; c < columns_.size(); ++c)
         {
@@ -188,10 +189,10 @@ QList<DFormImport::Name> DFormImport::Problems() const
                 if (subject >= 0 && std::size_t(subject) < rowsOf.size())
                     rowsOf[std::size_t(subject)] << r;
             }
-            if (match.result.kind == DSubjMatch::Kind::Matched || IsWholeNumber(text))
+            if (match.result.kind == NameMatcher::Kind::Matched || IsWholeNumber(text))
                 continue;
             Name name;
-            name.problem = match.result.kind == DSubjMatch::Kind::Ambiguous ? Problem::Ambiguous : Problem::Unmatched;
+            name.problem = match.result.kind == NameMatcher::Kind::Ambiguous ? Problem::Ambiguous : Problem::Unmatched;
             name.text = text;
             name.match = match.result;
             name.line = row.line;
@@ -218,7 +219,7 @@ QList<DFormImport::Name> DFormImport::Problems() const
     for (const qint32 s : twice)
     {
         const QList<qint32>& rows = rowsOf[std::size_t(s)];
-        const DCsvReader::Record& first = rows_[rows.first()];
+        const CsvReader::Record& first = rows_[rows.first()];
         Name name;
         name.problem = Problem::Twice;
         name.text = first.cells.value(respondent).trimmed();
@@ -241,7 +242,7 @@ qint64 CellKey(qint32 row, qint32 column)
 }
 } // namespace
 
-void DFormImport::Resolve(const Name& name, qint32 choice)
+void FormImport::Resolve(const Name& name, qint32 choice)
 {
     const auto set = [choice](auto& table, const auto& key)
     {
@@ -253,7 +254,7 @@ void DFormImport::Resolve(const Name& name, qint32 choice)
     switch (name.problem)
     {
     case Problem::Unmatched:
-        set(names_, DSubjMatch::Key(name.text));
+        set(names_, NameMatcher::Key(name.text));
         break;
     case Problem::Ambiguous:
         set(cells_, CellKey(name.row, name.column));
@@ -264,12 +265,12 @@ void DFormImport::Resolve(const Name& name, qint32 choice)
     }
 }
 
-qint32 DFormImport::Resolution(const Name& name) const
+qint32 FormImport::Resolution(const Name& name) const
 {
     switch (name.problem)
     {
     case Problem::Unmatched:
-        return names_.value(DSubjMatch::Key(name.text), kNone);
+        return names_.value(NameMatcher::Key(name.text), kNone);
     case Problem::Ambiguous:
         return cells_.value(CellKey(name.row, name.column), kNone);
     case Problem::Twice:
@@ -278,57 +279,57 @@ qint32 DFormImport::Resolution(const Name& name) const
     return kNone;
 }
 
-const DFormImport::Match& DFormImport::Lookup(const QString& text) const
+const FormImport::Match& FormImport::Lookup(const QString& text) const
 {
     auto found = matches_.constFind(text);
     if (found == matches_.constEnd())
-        found = matches_.insert(text, Match{matcher_.Match(text, true), DSubjMatch::Key(text)});
+        found = matches_.insert(text, Match{matcher_.Match(text, true), NameMatcher::Key(text)});
     return *found;
 }
 
-qint32 DFormImport::Resolved(const Match& match, qint32 row, qint32 column) const
+qint32 FormImport::Resolved(const Match& match, qint32 row, qint32 column) const
 {
     switch (match.result.kind)
     {
-    case DSubjMatch::Kind::Matched:
+    case NameMatcher::Kind::Matched:
         return match.result.index;
-    case DSubjMatch::Kind::Unmatched:
-    case DSubjMatch::Kind::Ambiguous:
+    case NameMatcher::Kind::Unmatched:
+    case NameMatcher::Kind::Ambiguous:
         break;
     }
-    const qint32 word = match.result.kind == DSubjMatch::Kind::Unmatched ? names_.value(match.key, kNone)
-                                                                         : cells_.value(CellKey(row, column), kNone);
+    const qint32 word = match.result.kind == NameMatcher::Kind::Unmatched ? names_.value(match.key, kNone)
+                                                                          : cells_.value(CellKey(row, column), kNone);
     // A subject no longer in the test is no word.
     return word >= subjects_.GetSize() ? kNone : word;
 }
 
-QString DFormImport::ColumnText(qint32 column) const
+QString FormImport::ColumnText(qint32 column) const
 {
     return header_.value(column);
 }
 
-qint32 DFormImport::Subject(const QString& text, qint32 row, qint32 column) const
+qint32 FormImport::Subject(const QString& text, qint32 row, qint32 column) const
 {
     const Match& match = Lookup(text);
     const qint32 line = rows_[row].line;
-    if (match.result.kind == DSubjMatch::Kind::Matched)
+    if (match.result.kind == NameMatcher::Kind::Matched)
         return match.result.index;
     if (IsWholeNumber(text))
-        throw EError(27760, {line, column + 1, ColumnText(column), text, subjects_.GetSize()});
+        throw SocioError(27760, {line, column + 1, ColumnText(column), text, subjects_.GetSize()});
     const qint32 resolved = Resolved(match, row, column);
     if (resolved != kNone)
         return resolved;
-    if (match.result.kind == DSubjMatch::Kind::Unmatched)
-        throw EError(27730, {line, column + 1, ColumnText(column), text});
+    if (match.result.kind == NameMatcher::Kind::Unmatched)
+        throw SocioError(27730, {line, column + 1, ColumnText(column), text});
     QStringList candidates;
     for (const qint32 index : match.result.candidates)
-        candidates << QStringLiteral("%1. %2").arg(index + 1).arg(subjects_.GetSelected(index).appe.ToString(true));
-    throw EError(27740, {line, column + 1, ColumnText(column), text, candidates.join(QStringLiteral(", "))});
+        candidates << QStringLiteral("%1. %2").arg(index + 1).arg(subjects_.GetSelected(index).name.ToString(true));
+    throw SocioError(27740, {line, column + 1, ColumnText(column), text, candidates.join(QStringLiteral(", "))});
 }
 
-DFormImport::Plan DFormImport::Build(const Progress& progress) const
+FormImport::Plan FormImport::Build(const Progress& progress) const
 {
-    return EError::Guard(
+    return SocioError::Guard(
         "DFormImport::Build()",
         [&]
         {
@@ -343,7 +344,7 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
                 if (column.role == Role::Respondent)
                 {
                     if (respondent >= 0)
-                        throw EError(27710, {respondent + 1, ColumnText(respondent), c + 1, ColumnText(c)});
+                        throw SocioError(27710, {respondent + 1, ColumnText(respondent), c + 1, ColumnText(c)});
                     respondent = c;
                 }
                 else if (column.role == Role::Answer)
@@ -352,7 +353,7 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
                     if (answerColumn.contains(slot))
                     {
                         const qint32 first = answerColumn.value(slot);
-                        throw EError(
+                        throw SocioError(
                             27720, {first + 1, ColumnText(first), c + 1, ColumnText(c), column.rank, column.question});
                     }
                     answerColumn.insert(slot, c);
@@ -362,7 +363,7 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
                 }
             }
             if (respondent < 0)
-                throw EError(27700);
+                throw SocioError(27700);
             std::sort(questions.begin(), questions.end());
 
             Plan plan;
@@ -391,14 +392,14 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
             {
                 if (cancelled(r))
                     return cancel();
-                const DCsvReader::Record& row = rows_[r];
+                const CsvReader::Record& row = rows_[r];
                 const QString who = row.cells.value(respondent).trimmed();
                 if (who.isEmpty())
                 {
                     // A row with no name and no answer is a blank line of the form.
                     for (const qint32 c : answerColumns)
                         if (!row.cells.value(c).trimmed().isEmpty())
-                            throw EError(27790, {row.line, respondent + 1, ColumnText(respondent)});
+                            throw SocioError(27790, {row.line, respondent + 1, ColumnText(respondent)});
                     continue;
                 }
                 const qint32 subject = Subject(who, r, respondent);
@@ -425,15 +426,15 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
             if (refused >= 0)
             {
                 const QList<qint32>& rows = rowsOf[std::size_t(refused)];
-                throw EError(27800, {rows_[rows[0]].line, rows_[rows[1]].line,
-                                     rows_[rows[1]].cells.value(respondent).trimmed()});
+                throw SocioError(27800, {rows_[rows[0]].line, rows_[rows[1]].line,
+                                         rows_[rows[1]].cells.value(respondent).trimmed()});
             }
             std::vector<bool> taken(std::size_t(count), false);
             for (qint32 r = 0; r < rows_.size(); ++r)
             {
                 if (cancelled(rows_.size() + r))
                     return cancel();
-                const DCsvReader::Record& row = rows_[r];
+                const CsvReader::Record& row = rows_[r];
                 const qint32 subject = owner[std::size_t(r)];
                 if (subject == kNone)
                     continue;
@@ -465,8 +466,8 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
                     if (text.isEmpty())
                         continue;
                     if (column.question > questions_ || column.rank > ranks_)
-                        throw EError(27770, {row.line, c + 1, ColumnText(c), text, column.rank, column.question,
-                                             questions_, ranks_});
+                        throw SocioError(27770, {row.line, c + 1, ColumnText(c), text, column.rank, column.question,
+                                                 questions_, ranks_});
                     const qint32 chosen = Subject(text, r, c);
                     if (chosen == kSkipRows)
                     {
@@ -474,13 +475,13 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
                         continue;
                     }
                     const auto first = answers.choices.begin() + (column.question - 1) * ranks_;
-                    const DAnswPick::Refusal refusal = DAnswPick::Check(answers.subject + 1, chosen + 1, column.rank,
-                                                                        QList<qint32>(first, first + ranks_));
-                    if (refusal.kind == DAnswPick::Refusal::Kind::Self)
-                        throw EError(27750, {row.line, c + 1, ColumnText(c), text});
-                    if (refusal.kind == DAnswPick::Refusal::Kind::Repeated)
-                        throw EError(27780, {row.line, c + 1, ColumnText(c), text, column.question,
-                                             columnOf.value({column.question, refusal.answer}) + 1});
+                    const AnswerPick::Refusal refusal = AnswerPick::Check(answers.subject + 1, chosen + 1, column.rank,
+                                                                          QList<qint32>(first, first + ranks_));
+                    if (refusal.kind == AnswerPick::Refusal::Kind::Self)
+                        throw SocioError(27750, {row.line, c + 1, ColumnText(c), text});
+                    if (refusal.kind == AnswerPick::Refusal::Kind::Repeated)
+                        throw SocioError(27780, {row.line, c + 1, ColumnText(c), text, column.question,
+                                                 columnOf.value({column.question, refusal.answer}) + 1});
                     columnOf.insert({column.question, column.rank}, c);
                     answers.choices[std::size_t((column.question - 1) * ranks_ + column.rank - 1)] = chosen + 1;
                 }
@@ -493,56 +494,57 @@ DFormImport::Plan DFormImport::Build(const Progress& progress) const
         });
 }
 
-DFormImport::Plan DFormImport::Apply(DDesi& desi, const Progress& progress) const
+FormImport::Plan FormImport::Apply(ChoiceMatrix& choices, const Progress& progress) const
 {
-    return EError::Guard("DFormImport::Apply()",
-                         [&]
-                         {
-                             const Plan plan = Build(progress);
-                             if (plan.cancelled)
+    return SocioError::Guard("DFormImport::Apply()",
+                             [&]
+                             {
+                                 const Plan plan = Build(progress);
+                                 if (plan.cancelled)
+                                     return plan;
+                                 for (const Answers& answers : plan.rows)
+                                     for (const qint32 q : plan.questions)
+                                         for (qint32 r = 1; r <= ranks_; ++r)
+                                             choices.SetChoices(q, r, answers.subject + 1,
+                                                                answers.choices[std::size_t((q - 1) * ranks_ + r - 1)]);
                                  return plan;
-                             for (const Answers& answers : plan.rows)
-                                 for (const qint32 q : plan.questions)
-                                     for (qint32 r = 1; r <= ranks_; ++r)
-                                         desi.SetDesi(q, r, answers.subject + 1,
-                                                      answers.choices[std::size_t((q - 1) * ranks_ + r - 1)]);
-                             return plan;
-                         });
+                             });
 }
 
-QString DFormImport::Summary(const Plan& plan, const DLanguage& language) const
+QString FormImport::Summary(const Plan& plan, const InterfaceLanguage& language) const
 {
     // A long form can leave out thousands of rows: the box lists the first
     // few of each kind and counts the rest.
     constexpr qsizetype kListed = 8;
-    QStringList lines{language.GetMsg(37200, {int(plan.rows.size())})};
+    QStringList lines{language.GetMessage(37200, {int(plan.rows.size())})};
     const auto more = [&](qsizetype size)
     {
         if (size > kListed)
-            lines << language.GetMsg(37280, {int(size - kListed)});
+            lines << language.GetMessage(37280, {int(size - kListed)});
     };
     if (!plan.leftOut.isEmpty())
     {
-        lines << QString() << language.GetMsg(37210, {int(plan.leftOut.size())});
+        lines << QString() << language.GetMessage(37210, {int(plan.leftOut.size())});
         for (const LeftOut& row : plan.leftOut.first(qMin(plan.leftOut.size(), kListed)))
-            lines << (!row.twice     ? language.GetMsg(37220, {row.line, row.respondent})
-                      : row.kept > 0 ? language.GetMsg(37230, {row.line, row.respondent, row.kept})
-                                     : language.GetMsg(37240, {row.line, row.respondent}));
+            lines << (!row.twice     ? language.GetMessage(37220, {row.line, row.respondent})
+                      : row.kept > 0 ? language.GetMessage(37230, {row.line, row.respondent, row.kept})
+                                     : language.GetMessage(37240, {row.line, row.respondent}));
         more(plan.leftOut.size());
     }
     if (!plan.emptied.isEmpty())
     {
-        lines << QString() << language.GetMsg(37250, {int(plan.emptied.size())});
+        lines << QString() << language.GetMessage(37250, {int(plan.emptied.size())});
         for (const Emptied& choice : plan.emptied.first(qMin(plan.emptied.size(), kListed)))
-            lines << language.GetMsg(37260, {choice.line, choice.column, ColumnText(choice.column - 1), choice.text});
+            lines << language.GetMessage(37260,
+                                         {choice.line, choice.column, ColumnText(choice.column - 1), choice.text});
         more(plan.emptied.size());
     }
     if (!plan.absent.isEmpty())
     {
         QStringList absent;
         for (const qint32 s : plan.absent.first(qMin(plan.absent.size(), kListed)))
-            absent << QStringLiteral("%1. %2").arg(s + 1).arg(subjects_.GetSelected(s).appe.ToString(true));
-        lines << QString() << language.GetMsg(37270, {int(plan.absent.size()), absent.join(QStringLiteral(", "))});
+            absent << QStringLiteral("%1. %2").arg(s + 1).arg(subjects_.GetSelected(s).name.ToString(true));
+        lines << QString() << language.GetMessage(37270, {int(plan.absent.size()), absent.join(QStringLiteral(", "))});
         more(plan.absent.size());
     }
     return lines.join(u'\n');

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-class DDesi;
-class DLanguage;
-class DSubjList;
+class ChoiceMatrix;
+class InterfaceLanguage;
+class SubjectList;
 
 // The answers of an online form, one row per respondent: which column names
 // the respondent and which holds which answer (guessed from the header and
@@ -22,7 +22,7 @@ class DSubjList;
 // form covers are replaced by the row's; subjects without a row keep theirs.
 // The import is all or nothing: a row that cannot be taken as it is refuses
 // it before any answer changes.
-class DFormImport
+class FormImport
 {
 public:
     enum class Role
@@ -56,7 +56,7 @@ public:
         // The name as written; Twice: the respondent as written in the first
         // of their rows.
         QString text;
-        DSubjMatch::Result match;
+        NameMatcher::Result match;
         // Where: the file line of the (first) row and its respondent as
         // written; Unmatched and Ambiguous: the column, from 0.
         qint32 line = 0;
@@ -77,15 +77,16 @@ public:
 
     // Told now and then how far a long piece of work is; answering false
     // cancels it.
-    using Progress = DCsvReader::Progress;
+    using Progress = CsvReader::Progress;
 
     // records: the file's, the header first; name: the file as messages call
-    // it. The test's questions and ranks are those of desi. Raises 27810 for
+    // it. The test's questions and ranks are those of choices. Raises 27810 for
     // a form without a row of answers.
-    DFormImport(QList<DCsvReader::Record> records, const QString& name, const DSubjList& subjects, const DDesi& desi);
+    FormImport(QList<CsvReader::Record> records, const QString& name, const SubjectList& subjects,
+               const ChoiceMatrix& choices);
     // The form in the file's bytes, or none when progress cancelled.
-    static std::unique_ptr<DFormImport> Read(const QByteArray& bytes, const QString& name, const DSubjList& subjects,
-                                             const DDesi& desi, const Progress& progress = {});
+    static std::unique_ptr<FormImport> Read(const QByteArray& bytes, const QString& name, const SubjectList& subjects,
+                                            const ChoiceMatrix& choices, const Progress& progress = {});
 
     qint32 ColumnCount() const { return qint32(columns_.size()); }
     const QStringList& Header() const { return header_; }
@@ -153,19 +154,19 @@ public:
         bool cancelled = false;
     };
     Plan Build(const Progress& progress = {}) const;
-    // Builds and writes the plan into desi as the user's change; a refused
+    // Builds and writes the plan into choices as the user's change; a refused
     // or cancelled plan writes nothing.
-    Plan Apply(DDesi& desi, const Progress& progress = {}) const;
+    Plan Apply(ChoiceMatrix& choices, const Progress& progress = {}) const;
     // What an import did, for the user: the rows taken in, those left out
     // and why, the choices left empty, the subjects with no row.
-    QString Summary(const Plan& plan, const DLanguage& language) const;
+    QString Summary(const Plan& plan, const InterfaceLanguage& language) const;
 
 private:
     // The matcher's answer for a cell's text (names or numbers) and the key
     // of the text; a form names the same few subjects over and over.
     struct Match
     {
-        DSubjMatch::Result result;
+        NameMatcher::Result result;
         QString key;
     };
     const Match& Lookup(const QString& text) const;
@@ -179,10 +180,10 @@ private:
 
     QString name_;
     QStringList header_;
-    QList<DCsvReader::Record> rows_;
+    QList<CsvReader::Record> rows_;
     QList<Column> columns_;
-    const DSubjList& subjects_;
-    DSubjMatch matcher_;
+    const SubjectList& subjects_;
+    NameMatcher matcher_;
     qint32 questions_ = 0;
     qint32 ranks_ = 0;
     // By the name's key; by the cell (row x 2^32 + column); by the subject.

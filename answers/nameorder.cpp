@@ -2,17 +2,17 @@
 
 #include "model/socioerror.h"
 
-void DAnswSubjSort::SetSurnameName()
+void NameOrder::SetSurnameName()
 {
-    EError::Guard("DAnswSubjSort::SetSurnameName()", [&] { value_.SetValue(0, true); });
+    SocioError::Guard("DAnswSubjSort::SetSurnameName()", [&] { value_.SetValue(0, true); });
 }
 
-void DAnswSubjSort::SetNameSurname()
+void NameOrder::SetNameSurname()
 {
-    EError::Guard("DAnswSubjSort::SetNameSurname()", [&] { value_.SetValue(1, true); });
+    SocioError::Guard("DAnswSubjSort::SetNameSurname()", [&] { value_.SetValue(1, true); });
 }
 
-bool DAnswSubjSort::IsSurnameName() const
+bool NameOrder::IsSurnameName() const
 {
-    return EError::Guard("DAnswSubjSort::IsSurnameName()", [&] { return value_.GetValue() == 0; });
+    return SocioError::Guard("DAnswSubjSort::IsSurnameName()", [&] { return value_.GetValue() == 0; });
 }

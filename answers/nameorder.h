@@ -2,11 +2,11 @@
 
 #include "model/storedint.h"
 
-class DFileStream;
+class FileStream;
 
 // Order of the names wherever a subject is picked as an answer: 0 surname
 // first, anything else name first.
-class DAnswSubjSort
+class NameOrder
 {
 public:
     void SetSurnameName();
@@ -17,10 +17,10 @@ public:
     qint32 GetValue() const { return value_.GetValue(); }
     bool IsChangedByUser() const { return value_.IsChangedByUser(); }
 
-    void ToFile(DFileStream& stream) { value_.ToFile(stream); }
-    void FromFile(DFileStream& stream) { value_.FromFile(stream); }
-    void TakeData(const DAnswSubjSort& other) { value_ = other.value_; }
+    void ToFile(FileStream& stream) { value_.ToFile(stream); }
+    void FromFile(FileStream& stream) { value_.FromFile(stream); }
+    void TakeData(const NameOrder& other) { value_ = other.value_; }
 
 private:
-    DElemInt8 value_;
+    StoredInt8 value_;
 };

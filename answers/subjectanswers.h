@@ -4,17 +4,17 @@
 #include <QStringList>
 #include <QtGlobal>
 
-class DAnswSubjSort;
-class DDesi;
-class DSubjList;
+class NameOrder;
+class ChoiceMatrix;
+class SubjectList;
 
 // The answers of one subject as the answers page shows them: one row per
 // question, one column per answer rank, each cell naming the chosen subject.
 // It holds no data of its own and reads the document's parts.
-class DSubjElemAnswList
+class SubjectAnswers
 {
 public:
-    DSubjElemAnswList(const DDesi& desi, const DSubjList& subjects, const DAnswSubjSort& sort);
+    SubjectAnswers(const ChoiceMatrix& choices, const SubjectList& subjects, const NameOrder& sort);
 
     // The display text of a stored choice: the chosen subject's full name in
     // the current order, or "None". A value naming no subject of the list is
@@ -28,7 +28,7 @@ public:
     static constexpr int kAnswerWidth = 100;
 
 private:
-    const DDesi& desi_;
-    const DSubjList& subjects_;
-    const DAnswSubjSort& sort_;
+    const ChoiceMatrix& choices_;
+    const SubjectList& subjects_;
+    const NameOrder& sort_;
 };

@@ -2,71 +2,71 @@
 
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
-#include "kit/toolkittexts.h"
 #include "kit/focusframe.h"
+#include "kit/toolkittexts.h"
 #include "language/interfacelanguage.h"
-#include "pages/comparisondialog.h"
 #include "pages/answerspage.h"
-#include "pages/formimportdialog.h"
 #include "pages/bargraphpage.h"
-#include "pages/metrictablepage.h"
-#include "pages/sociogrampage.h"
-#include "pages/targetdiagrampage.h"
+#include "pages/comparisondialog.h"
+#include "pages/formimportdialog.h"
 #include "pages/groupsdialog.h"
 #include "pages/informationdialog.h"
 #include "pages/languagedialog.h"
+#include "pages/metrictablepage.h"
 #include "pages/questionspage.h"
+#include "pages/sociogrampage.h"
 #include "pages/subjectspage.h"
+#include "pages/targetdiagrampage.h"
 
 #include <QApplication>
 #include <QIcon>
 
-TApplication::TApplication(DTest& test, DLanguage& language)
+Application::Application(SociometricTest& test, InterfaceLanguage& language)
 {
     // The main window comes first and owns everything else. The pages create
     // their own option and import dialogs once, as their children, so those
     // open centred over the main window and live until the end of the run.
     // The toolkit's own texts (standard buttons, file dialogs) speak the
     // interface language from the first window on.
-    DToolkitTexts::Apply(language.GetLanguage());
+    ToolkitTexts::Apply(language.GetLanguage());
     // Grids, lists and pictures show where Tab has put the focus.
-    TFocusFrame::Follow();
-    formMain_ = std::make_unique<TFormMain>(test, language);
+    FocusFrame::Follow();
+    formMain_ = std::make_unique<MainWindow>(test, language);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kaleidocircle.png")));
-    TFormMain& main = *formMain_;
+    MainWindow& main = *formMain_;
 
-    TFormPages pages;
-    pages.FormSubj = new TFormSubj(test, language, main);
-    pages.FormQues = new TFormQues(test, language, main);
-    pages.FormDesi = new TFormDesi(test, language, main);
-    pages.FormGraphBar = new TFormGraphBar(test, language);
-    pages.FormGraphSoc = new TFormGraphSoc(test, language);
-    pages.FormGraphTar = new TFormGraphTar(test, language);
-    pages.FormGraphMet = new TFormGraphMet(test, language);
+    MainPages pages;
+    pages.subjectsPage = new SubjectsPage(test, language, main);
+    pages.questionsPage = new QuestionsPage(test, language, main);
+    pages.answersPage = new AnswersPage(test, language, main);
+    pages.barGraphPage = new BarGraphPage(test, language);
+    pages.sociogramPage = new SociogramPage(test, language);
+    pages.targetDiagramPage = new TargetDiagramPage(test, language);
+    pages.metricTablePage = new MetricTablePage(test, language);
     main.SetPages(pages);
 
     // The language dialog takes the pages from the main window when the user
     // confirms, so it re-texts exactly the pages the tabs hold.
-    auto* formLang = new TFormLang(language, main, {}, &main);
-    auto* formInfo = new TFormInfo(language, main, &main);
-    main.SetLangDialog([formLang] { formLang->exec(); });
+    auto* formLanguage = new LanguageDialog(language, main, {}, &main);
+    auto* formInfo = new InformationDialog(language, main, &main);
+    main.SetLanguageDialog([formLanguage] { formLanguage->exec(); });
     main.SetInfoDialog([formInfo] { formInfo->exec(); });
-    auto* formGroups = new TFormGroups(test, language, &main, &main);
-    formGroups->SetShowGroups([soc = pages.FormGraphSoc] { soc->Draw(); });
+    auto* formGroups = new GroupsDialog(test, language, &main, &main);
+    formGroups->SetShowGroups([sociogram = pages.sociogramPage] { sociogram->Draw(); });
     main.SetGroupsDialog(
         [formGroups]
         {
             formGroups->FormShow();
             formGroups->exec();
         });
-    auto* formCompare = new TFormCompare(test, language, &main, &main);
+    auto* formCompare = new ComparisonDialog(test, language, &main, &main);
     main.SetCompareDialog(
-        [formCompare](std::unique_ptr<DTest> other, const QString& path)
+        [formCompare](std::unique_ptr<SociometricTest> other, const QString& path)
         {
             formCompare->FormShow(std::move(other), path);
             formCompare->exec();
         });
-    auto* formImport = new TFormFormImport(test, language, &main, &main);
+    auto* formImport = new FormImportDialog(test, language, &main, &main);
     main.SetFormImportDialog(
         [formImport]
         {
@@ -75,9 +75,9 @@ TApplication::TApplication(DTest& test, DLanguage& language)
         });
 }
 
-TApplication::~TApplication() = default;
+Application::~Application() = default;
 
-void TApplication::Show()
+void Application::Show()
 {
     formMain_->show();
 }

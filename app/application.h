@@ -2,26 +2,26 @@
 
 #include <memory>
 
-class DLanguage;
-class DTest;
-class TFormMain;
+class InterfaceLanguage;
+class SociometricTest;
+class MainWindow;
 
 // The application's window set. All windows are created hidden, the main
 // window first, and live until the end of the run; dialogs are shown and
 // hidden again, never re-created.
-class TApplication
+class Application
 {
 public:
-    TApplication(DTest& test, DLanguage& language);
-    ~TApplication();
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
+    Application(SociometricTest& test, InterfaceLanguage& language);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
-    TFormMain& FormMain() { return *formMain_; }
+    MainWindow& mainWindow() { return *formMain_; }
     // Shows the main window, which embeds the pages and opens the file
     // named on the command line.
     void Show();
 
 private:
-    std::unique_ptr<TFormMain> formMain_;
+    std::unique_ptr<MainWindow> formMain_;
 };

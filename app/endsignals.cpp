@@ -25,7 +25,7 @@ extern "C" void OnSignal(int signal)
 }
 } // namespace
 
-DEndSignals::DEndSignals(std::function<void(int signal)> handler, QObject* parent)
+EndSignals::EndSignals(std::function<void(int signal)> handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler))
 {
     if (g_pair[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pair) != 0)
@@ -34,7 +34,7 @@ DEndSignals::DEndSignals(std::function<void(int signal)> handler, QObject* paren
     // loop reads them.
     ::fcntl(g_pair[0], F_SETFL, ::fcntl(g_pair[0], F_GETFL) | O_NONBLOCK);
     notifier_ = new QSocketNotifier(g_pair[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &DEndSignals::Read);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::Read);
 
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -44,7 +44,7 @@ DEndSignals::DEndSignals(std::function<void(int signal)> handler, QObject* paren
         ::sigaction(signal, &action, nullptr);
 }
 
-DEndSignals::~DEndSignals()
+EndSignals::~EndSignals()
 {
     if (!notifier_)
         return;
@@ -56,7 +56,7 @@ DEndSignals::~DEndSignals()
     g_pair[0] = g_pair[1] = -1;
 }
 
-void DEndSignals::Read()
+void EndSignals::Read()
 {
     unsigned char number = 0;
     if (::read(g_pair[1], &number, 1) == 1 && handler_)

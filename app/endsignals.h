@@ -15,13 +15,13 @@ class QSocketNotifier;
 // signal's number into a socket pair, and the event loop reads it and calls
 // the handler given here, where anything may run. One object at a time;
 // its end gives the signals their default action again.
-class DEndSignals : public QObject
+class EndSignals : public QObject
 {
 public:
-    explicit DEndSignals(std::function<void(int signal)> handler, QObject* parent = nullptr);
-    ~DEndSignals() override;
-    DEndSignals(const DEndSignals&) = delete;
-    DEndSignals& operator=(const DEndSignals&) = delete;
+    explicit EndSignals(std::function<void(int signal)> handler, QObject* parent = nullptr);
+    ~EndSignals() override;
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
 
 private:
     void Read();

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-QString DHelpGuide::Html(int language)
+QString HelpGuide::Html(int language)
 {
     // The resource lives in a static library: registered once, on first use.
     static const bool registered = []
@@ -16,8 +16,8 @@ QString DHelpGuide::Html(int language)
         return true;
     }();
     Q_UNUSED(registered);
-    const QString path = language == DLanguage::Italian ? QStringLiteral(":/help/guide-ita.html")
-                                                        : QStringLiteral(":/help/guide-eng.html");
+    const QString path = language == InterfaceLanguage::Italian ? QStringLiteral(":/help/guide-ita.html")
+                                                                : QStringLiteral(":/help/guide-eng.html");
     QFile file(path);
     // Built into the program: it cannot be missing unless the build is broken.
     if (!file.open(QIODevice::ReadOnly))
@@ -25,7 +25,7 @@ QString DHelpGuide::Html(int language)
     return QString::fromUtf8(file.readAll());
 }
 
-QList<DHelpGuide::Heading> DHelpGuide::Headings(const QTextDocument& document)
+QList<HelpGuide::Heading> HelpGuide::Headings(const QTextDocument& document)
 {
     QList<Heading> headings;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -37,7 +37,7 @@ QList<DHelpGuide::Heading> DHelpGuide::Headings(const QTextDocument& document)
     return headings;
 }
 
-QTextCursor DHelpGuide::Find(const QTextDocument& document, const QString& words, const QTextCursor& from)
+QTextCursor HelpGuide::Find(const QTextDocument& document, const QString& words, const QTextCursor& from)
 {
     const QString wanted = words.simplified();
     if (wanted.isEmpty())

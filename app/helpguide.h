@@ -9,10 +9,10 @@ class QTextDocument;
 // The user guide as the help window reads it: the HTML built into the
 // program (the same pages the PDF guides are typeset from), its headings as
 // a table of contents, and the search through its text.
-class DHelpGuide
+class HelpGuide
 {
 public:
-    // The guide's HTML for a language (DLanguage::English or Italian); any
+    // The guide's HTML for a language (InterfaceLanguage::English or Italian); any
     // other value gives the English guide.
     static QString Html(int language);
 

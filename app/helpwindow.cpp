@@ -23,7 +23,7 @@ namespace
 constexpr int kPositionRole = Qt::UserRole;
 } // namespace
 
-TFormHelp::TFormHelp(DLanguage& language, QWidget* parent)
+HelpWindow::HelpWindow(InterfaceLanguage& language, QWidget* parent)
     : QWidget(parent, Qt::Window), language_(language),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
@@ -33,82 +33,83 @@ TFormHelp::TFormHelp(DLanguage& language, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
-    FindLb = new QLabel(this);
-    FindEd = new QLineEdit(this);
-    FindEd->setObjectName(QStringLiteral("FindEd"));
-    FindEd->setClearButtonEnabled(true);
-    FindLb->setBuddy(FindEd);
-    FindBb = new QPushButton(this);
-    FindBb->setObjectName(QStringLiteral("FindBb"));
-    PdfBb = new QPushButton(this);
-    PdfBb->setObjectName(QStringLiteral("PdfBb"));
-    bar->addWidget(FindLb);
-    bar->addWidget(FindEd, 1);
-    bar->addWidget(FindBb);
+    findLabel = new QLabel(this);
+    findEdit = new QLineEdit(this);
+    findEdit->setObjectName(QStringLiteral("FindEd"));
+    findEdit->setClearButtonEnabled(true);
+    findLabel->setBuddy(findEdit);
+    findButton = new QPushButton(this);
+    findButton->setObjectName(QStringLiteral("FindBb"));
+    pdfButton = new QPushButton(this);
+    pdfButton->setObjectName(QStringLiteral("PdfBb"));
+    bar->addWidget(findLabel);
+    bar->addWidget(findEdit, 1);
+    bar->addWidget(findButton);
     bar->addSpacing(16);
-    bar->addWidget(PdfBb);
+    bar->addWidget(pdfButton);
     layout->addLayout(bar);
 
     auto* splitter = new QSplitter(this);
-    ContentsTv = new QTreeWidget(splitter);
-    ContentsTv->setObjectName(QStringLiteral("ContentsTv"));
-    ContentsTv->setHeaderHidden(true);
-    GuideTb = new QTextBrowser(splitter);
-    GuideTb->setObjectName(QStringLiteral("GuideTb"));
-    GuideTb->setOpenExternalLinks(true);
+    contentsTree = new QTreeWidget(splitter);
+    contentsTree->setObjectName(QStringLiteral("ContentsTv"));
+    contentsTree->setHeaderHidden(true);
+    guideBrowser = new QTextBrowser(splitter);
+    guideBrowser->setObjectName(QStringLiteral("GuideTb"));
+    guideBrowser->setOpenExternalLinks(true);
     // The guide names its pictures as the PDF guides do, relative to the
     // guide; in the program they are resources beside it.
-    GuideTb->setSearchPaths({QStringLiteral(":/help")});
-    splitter->addWidget(ContentsTv);
-    splitter->addWidget(GuideTb);
+    guideBrowser->setSearchPaths({QStringLiteral(":/help")});
+    splitter->addWidget(contentsTree);
+    splitter->addWidget(guideBrowser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     layout->addWidget(splitter, 1);
 
-    StatusSt = new QLabel(this);
-    StatusSt->setObjectName(QStringLiteral("StatusSt"));
-    StatusSt->setWordWrap(true);
-    layout->addWidget(StatusSt);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("StatusSt"));
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
 
-    setTabOrder(FindEd, FindBb);
-    setTabOrder(FindBb, PdfBb);
-    setTabOrder(PdfBb, ContentsTv);
-    setTabOrder(ContentsTv, GuideTb);
+    setTabOrder(findEdit, findButton);
+    setTabOrder(findButton, pdfButton);
+    setTabOrder(pdfButton, contentsTree);
+    setTabOrder(contentsTree, guideBrowser);
 
-    connect(FindEd, &QLineEdit::returnPressed, this, [this] { FindBbClick(); });
-    connect(FindBb, &QPushButton::clicked, this, [this] { FindBbClick(); });
-    connect(PdfBb, &QPushButton::clicked, this, [this] { PdfBbClick(); });
-    connect(ContentsTv, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ContentsTvClick(item); });
-    connect(ContentsTv, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { ContentsTvClick(item); });
-    connect(FindEd, &QLineEdit::textEdited, StatusSt, &QLabel::clear);
+    connect(findEdit, &QLineEdit::returnPressed, this, [this] { FindButtonClick(); });
+    connect(findButton, &QPushButton::clicked, this, [this] { FindButtonClick(); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { PdfButtonClick(); });
+    connect(contentsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ContentsTreeClick(item); });
+    connect(contentsTree, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ContentsTreeClick(item); });
+    connect(findEdit, &QLineEdit::textEdited, statusLabel, &QLabel::clear);
 
-    ViewDesc();
+    ViewDescription();
 }
 
-void TFormHelp::ViewDesc()
+void HelpWindow::ViewDescription()
 {
-    setWindowTitle(language_.GetStr(35400));
-    FindLb->setText(language_.GetStr(35410));
-    FindBb->setText(language_.GetStr(35420));
-    PdfBb->setText(language_.GetStr(35430));
-    FindEd->setPlaceholderText(language_.GetStr(35440));
-    FindEd->setAccessibleName(language_.GetStr(35440));
-    ContentsTv->setAccessibleName(language_.GetStr(35470));
-    GuideTb->setAccessibleName(language_.GetStr(35400));
+    setWindowTitle(language_.GetText(35400));
+    findLabel->setText(language_.GetText(35410));
+    findButton->setText(language_.GetText(35420));
+    pdfButton->setText(language_.GetText(35430));
+    findEdit->setPlaceholderText(language_.GetText(35440));
+    findEdit->setAccessibleName(language_.GetText(35440));
+    contentsTree->setAccessibleName(language_.GetText(35470));
+    guideBrowser->setAccessibleName(language_.GetText(35400));
     if (shownLanguage_ != language_.GetLanguage())
     {
         shownLanguage_ = language_.GetLanguage();
-        GuideTb->setHtml(DHelpGuide::Html(shownLanguage_));
+        guideBrowser->setHtml(HelpGuide::Html(shownLanguage_));
         FillContents();
-        StatusSt->clear();
+        statusLabel->clear();
     }
 }
 
-void TFormHelp::FillContents()
+void HelpWindow::FillContents()
 {
-    ContentsTv->clear();
+    contentsTree->clear();
     QTreeWidgetItem* chapter = nullptr;
-    for (const DHelpGuide::Heading& heading : DHelpGuide::Headings(*GuideTb->document()))
+    for (const HelpGuide::Heading& heading : HelpGuide::Headings(*guideBrowser->document()))
     {
         // The title names the whole guide; chapters are the top level and
         // their sections hang below them.
@@ -119,48 +120,48 @@ void TFormHelp::FillContents()
             item = new QTreeWidgetItem(chapter);
         else
         {
-            item = new QTreeWidgetItem(ContentsTv);
+            item = new QTreeWidgetItem(contentsTree);
             chapter = item;
         }
         item->setText(0, heading.title);
         item->setData(0, kPositionRole, heading.position);
     }
-    ContentsTv->expandAll();
+    contentsTree->expandAll();
 }
 
-void TFormHelp::ContentsTvClick(QTreeWidgetItem* item)
+void HelpWindow::ContentsTreeClick(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    QTextCursor cursor(GuideTb->document());
+    QTextCursor cursor(guideBrowser->document());
     cursor.setPosition(item->data(0, kPositionRole).toInt());
-    GuideTb->setTextCursor(cursor);
+    guideBrowser->setTextCursor(cursor);
     // The heading at the top of the view, not merely somewhere in it.
-    const QRect rect = GuideTb->cursorRect(cursor);
-    GuideTb->verticalScrollBar()->setValue(GuideTb->verticalScrollBar()->value() + rect.top());
+    const QRect rect = guideBrowser->cursorRect(cursor);
+    guideBrowser->verticalScrollBar()->setValue(guideBrowser->verticalScrollBar()->value() + rect.top());
 }
 
-void TFormHelp::FindBbClick()
+void HelpWindow::FindButtonClick()
 {
-    const QString words = FindEd->text().simplified();
+    const QString words = findEdit->text().simplified();
     if (words.isEmpty())
         return;
-    const QTextCursor found = DHelpGuide::Find(*GuideTb->document(), words, GuideTb->textCursor());
+    const QTextCursor found = HelpGuide::Find(*guideBrowser->document(), words, guideBrowser->textCursor());
     if (found.isNull())
     {
-        StatusSt->setText(language_.GetMsg(35450, {words}));
+        statusLabel->setText(language_.GetMessage(35450, {words}));
         return;
     }
-    StatusSt->clear();
-    GuideTb->setTextCursor(found);
-    GuideTb->ensureCursorVisible();
+    statusLabel->clear();
+    guideBrowser->setTextCursor(found);
+    guideBrowser->ensureCursorVisible();
 }
 
-void TFormHelp::PdfBbClick()
+void HelpWindow::PdfButtonClick()
 {
     const QString path = language_.GetHelpFile();
     if (!QFileInfo(path).isFile() || !urlOpener_(QUrl::fromLocalFile(path)))
-        StatusSt->setText(language_.GetMsg(35460, {path}));
+        statusLabel->setText(language_.GetMessage(35460, {path}));
     else
-        StatusSt->clear();
+        statusLabel->clear();
 }

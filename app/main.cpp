@@ -1,7 +1,5 @@
-#include "picture/fonts.h"
-#include "picture/palette.h"
-#include "app/endsignals.h"
 #include "app/application.h"
+#include "app/endsignals.h"
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
 #include "export/commandlineexport.h"
@@ -9,6 +7,8 @@
 #include "language/interfacelanguage.h"
 #include "model/filereader.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
+#include "picture/palette.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,22 +27,22 @@ void PrintError(const QString& text)
 // empty when the window can start.
 QString WindowRefusal(const QString& file)
 {
-    const DLanguage language(DLanguage::Store::LoadOnly);
+    const InterfaceLanguage language(InterfaceLanguage::Store::LoadOnly);
     if (!file.isEmpty())
     {
         try
         {
             QFile test;
-            DFileReader::Open(test, file);
+            FileReader::Open(test, file);
         }
-        catch (const EError& e)
+        catch (const SocioError& e)
         {
             return e.Message();
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return language.GetStr(35280);
+        return language.GetText(35280);
     return {};
 }
 } // namespace
@@ -54,33 +54,34 @@ int main(int argc, char* argv[])
     // export runs headless, on core code only; the toolkit's libraries are
     // mapped but never used: measured, that costs nothing, while handing the
     // export to kaleidocircle-export would start a second process.
-    const DExport::Command command = DExport::ParseCommand(DExport::Arguments(argc, argv), DExport::Program::Window);
-    if (command.action != DExport::Action::Window)
-        return DExport::Execute(command, DExport::Program::Window, argc, argv);
+    const CommandLineExport::Command command =
+        CommandLineExport::ParseCommand(CommandLineExport::Arguments(argc, argv), CommandLineExport::Program::Window);
+    if (command.action != CommandLineExport::Action::Window)
+        return CommandLineExport::Execute(command, CommandLineExport::Program::Window, argc, argv);
     if (const QString refusal = WindowRefusal(command.file); !refusal.isEmpty())
     {
         PrintError(refusal);
-        return DExport::kFailed;
+        return CommandLineExport::kFailed;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaleidocircle"));
-    DFonts::Install();
-    DMessages::ReportRegistryInBoxes();
+    Fonts::Install();
+    Messages::ReportRegistryInBoxes();
 
     // Reads the stored language now and stores it again when the run ends.
-    DLanguage language;
-    DPalette::Load();
-    DTest test;
+    InterfaceLanguage language;
+    Palette::Load();
+    SociometricTest test;
 
-    TApplication windows(test, language);
-    windows.FormMain().SetArguments(command.file.isEmpty() ? QStringList() : QStringList{command.file});
+    Application windows(test, language);
+    windows.mainWindow().SetArguments(command.file.isEmpty() ? QStringList() : QStringList{command.file});
     // A signal that ends the run keeps the unsaved work for the next one and
     // releases the test's lock; the exit status is the shell's for a signal.
-    const DEndSignals ending(
+    const EndSignals ending(
         [&windows](int signal)
         {
-            windows.FormMain().KeepWorkForNextRun();
+            windows.mainWindow().KeepWorkForNextRun();
             QCoreApplication::exit(128 + signal);
         });
     windows.Show();

@@ -4,7 +4,6 @@
 #include "pages/commands/editcommand.h"
 #include "pages/commands/wholetestcommand.h"
 
-#include "picture/fonts.h"
 #include "document/sociometrictest.h"
 #include "export/classreport.h"
 #include "export/commandlineexport.h"
@@ -13,6 +12,7 @@
 #include "language/interfacelanguage.h"
 #include "model/filewriter.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,26 +84,26 @@ static void InitIcons()
     Q_INIT_RESOURCE(icons);
 }
 
-TFormMain::TFormMain(DTest& test, DLanguage& language, QWidget* parent)
+MainWindow::MainWindow(SociometricTest& test, InterfaceLanguage& language, QWidget* parent)
     : QMainWindow(parent), test_(test), language_(language), arguments_(QCoreApplication::arguments().mid(1))
 {
     InitIcons();
     setObjectName(QStringLiteral("FormMain"));
-    setFont(QFont(DFonts::Family(), 8));
+    setFont(QFont(Fonts::Family(), 8));
 
-    NewAc = MakeAction("new", QKeySequence::New, [this] { NewAcExecute(); });
-    LoadAc = MakeAction("open", QKeySequence::Open, [this] { LoadAcExecute(); });
-    SaveAc = MakeAction("save", QKeySequence::Save, [this] { SaveAcExecute(); });
-    SaveAsAc = MakeAction("saveas", QKeySequence::SaveAs, [this] { SaveAsAcExecute(); });
-    LangAc = MakeAction("language", QKeySequence(), [this] { LangAcExecute(); });
-    InfoAc = MakeAction("info", QKeySequence(), [this] { InfoAcExecute(); });
-    HelpAc = MakeAction("help", QKeySequence::HelpContents, [this] { HelpAcExecute(); });
-    ExitAc = MakeAction("exit", QKeySequence::Quit, [this] { ExitAcExecute(); });
+    newAction = MakeAction("new", QKeySequence::New, [this] { NewActionExecute(); });
+    loadAction = MakeAction("open", QKeySequence::Open, [this] { LoadActionExecute(); });
+    saveAction = MakeAction("save", QKeySequence::Save, [this] { SaveActionExecute(); });
+    saveAsAction = MakeAction("saveas", QKeySequence::SaveAs, [this] { SaveAsActionExecute(); });
+    languageAction = MakeAction("language", QKeySequence(), [this] { LanguageActionExecute(); });
+    informationAction = MakeAction("info", QKeySequence(), [this] { InformationActionExecute(); });
+    helpAction = MakeAction("help", QKeySequence::HelpContents, [this] { HelpActionExecute(); });
+    exitAction = MakeAction("exit", QKeySequence::Quit, [this] { ExitActionExecute(); });
     MakeHistory();
-    GroupsAc = MakeAction("groups", QKeySequence(), [this] { GroupsAcExecute(); });
-    FormImportAc = MakeAction("formimport", QKeySequence(), [this] { FormImportAcExecute(); });
-    CompareAc = MakeAction("compare", QKeySequence(), [this] { CompareAcExecute(); });
-    ReportAc = MakeAction("report", QKeySequence(), [this] { ReportAcExecute(); });
+    groupsAction = MakeAction("groups", QKeySequence(), [this] { GroupsActionExecute(); });
+    formImportAction = MakeAction("formimport", QKeySequence(), [this] { FormImportActionExecute(); });
+    compareAction = MakeAction("compare", QKeySequence(), [this] { CompareActionExecute(); });
+    reportAction = MakeAction("report", QKeySequence(), [this] { ReportActionExecute(); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -112,79 +112,80 @@ TFormMain::TFormMain(DTest& test, DLanguage& language, QWidget* parent)
 
     // The toolbar: four file commands, Undo and Redo, then Language,
     // Information and Help, then Exit, the groups 6 pixels apart.
-    Panel1 = new QWidget(central);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(59);
-    auto* bar = new QHBoxLayout(Panel1);
+    toolbarPanel = new QWidget(central);
+    toolbarPanel->setObjectName(QStringLiteral("Panel1"));
+    toolbarPanel->setFixedHeight(59);
+    auto* bar = new QHBoxLayout(toolbarPanel);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(0);
-    for (QAction* action : {NewAc, LoadAc, SaveAc, SaveAsAc})
+    for (QAction* action : {newAction, loadAction, saveAction, saveAsAction})
         bar->addWidget(MakeButton(action));
     bar->addSpacing(6);
-    bar->addWidget(MakeButton(UndoAc));
-    bar->addWidget(MakeButton(RedoAc));
+    bar->addWidget(MakeButton(undoAction));
+    bar->addWidget(MakeButton(redoAction));
     bar->addSpacing(6);
-    bar->addWidget(MakeButton(GroupsAc));
-    bar->addWidget(MakeButton(FormImportAc));
-    bar->addWidget(MakeButton(CompareAc));
-    bar->addWidget(MakeButton(ReportAc));
+    bar->addWidget(MakeButton(groupsAction));
+    bar->addWidget(MakeButton(formImportAction));
+    bar->addWidget(MakeButton(compareAction));
+    bar->addWidget(MakeButton(reportAction));
     bar->addSpacing(6);
-    bar->addWidget(MakeButton(LangAc));
+    bar->addWidget(MakeButton(languageAction));
     bar->addSpacing(6);
-    bar->addWidget(MakeButton(InfoAc));
-    bar->addWidget(MakeButton(HelpAc));
+    bar->addWidget(MakeButton(informationAction));
+    bar->addWidget(MakeButton(helpAction));
     bar->addSpacing(6);
-    bar->addWidget(MakeButton(ExitAc));
+    bar->addWidget(MakeButton(exitAction));
     // In a window too narrow for every command, the last ones go into this
     // button's menu rather than off the edge of the window.
-    MoreSb = new QToolButton(Panel1);
-    MoreSb->setObjectName(QStringLiteral("MoreSb"));
-    MoreSb->setFixedSize(kButtonSize / 2, kButtonSize);
-    MoreSb->setArrowType(Qt::DownArrow);
-    MoreSb->setAutoRaise(true);
-    MoreSb->setPopupMode(QToolButton::InstantPopup);
+    moreButton = new QToolButton(toolbarPanel);
+    moreButton->setObjectName(QStringLiteral("MoreSb"));
+    moreButton->setFixedSize(kButtonSize / 2, kButtonSize);
+    moreButton->setArrowType(Qt::DownArrow);
+    moreButton->setAutoRaise(true);
+    moreButton->setPopupMode(QToolButton::InstantPopup);
     // The arrow says it all; no second, smaller one in the corner.
-    MoreSb->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    MoreSb->setFocusPolicy(Qt::TabFocus);
-    MoreSb->setMenu(new QMenu(MoreSb));
-    MoreSb->hide();
-    bar->addWidget(MoreSb);
+    moreButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    moreButton->setFocusPolicy(Qt::TabFocus);
+    moreButton->setMenu(new QMenu(moreButton));
+    moreButton->hide();
+    bar->addWidget(moreButton);
     bar->addStretch(1);
     // The commands do not set the window's least width: FitToolbar, run on
     // every resize by the window's event filter, keeps those that fit.
-    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    layout->addWidget(Panel1);
+    toolbarPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addWidget(toolbarPanel);
 
-    Panel2 = new QWidget(central);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* body = new QVBoxLayout(Panel2);
+    pagesPanel = new QWidget(central);
+    pagesPanel->setObjectName(QStringLiteral("Panel2"));
+    auto* body = new QVBoxLayout(pagesPanel);
     body->setContentsMargins(0, 0, 0, 0);
-    PageControl = new QTabWidget(Panel2);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
+    pageTabs = new QTabWidget(pagesPanel);
+    pageTabs->setObjectName(QStringLiteral("PageControl"));
     // Tabs that do not fit a narrow window scroll rather than widen it.
-    PageControl->setUsesScrollButtons(true);
-    for (QWidget** tab : {&QuesTs, &SubjTs, &DesiTs, &DrawBarTs, &DrawTarTs, &DrawSocTs, &DrawMetTs})
+    pageTabs->setUsesScrollButtons(true);
+    for (QWidget** tab :
+         {&questionsTab, &subjectsTab, &answersTab, &barGraphTab, &targetDiagramTab, &sociogramTab, &metricTableTab})
     {
         *tab = new QWidget;
         auto* holder = new QVBoxLayout(*tab);
         holder->setContentsMargins(0, 0, 0, 0);
-        PageControl->addTab(*tab, QString());
+        pageTabs->addTab(*tab, QString());
     }
-    PageControl->setCurrentIndex(0);
-    connect(PageControl, &QTabWidget::currentChanged, this, &TFormMain::TabShow);
-    body->addWidget(PageControl);
-    layout->addWidget(Panel2, 1);
+    pageTabs->setCurrentIndex(0);
+    connect(pageTabs, &QTabWidget::currentChanged, this, &MainWindow::TabShow);
+    body->addWidget(pageTabs);
+    layout->addWidget(pagesPanel, 1);
 
     // Never shown: it only measures the height of a one-line edit field in
     // the window's font, which the grids of the pages take as row height.
-    CellHeightEd = new QLineEdit(central);
-    CellHeightEd->setObjectName(QStringLiteral("CellHeightEd"));
-    CellHeightEd->hide();
+    cellHeightEdit = new QLineEdit(central);
+    cellHeightEdit->setObjectName(QStringLiteral("CellHeightEd"));
+    cellHeightEdit->hide();
 
     setCentralWidget(central);
-    ViewDesc();
-    ViewCcaption();
-    SaveAcUpdate();
+    ViewDescription();
+    ViewCaption();
+    SaveActionUpdate();
 
     // Wide enough for every command of the toolbar.
     resize(812, 662);
@@ -197,7 +198,7 @@ TFormMain::TFormMain(DTest& test, DLanguage& language, QWidget* parent)
     StartRecovery();
 }
 
-TFormMain::~TFormMain()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     // The history empties itself as it goes, after this window's part is
@@ -207,7 +208,7 @@ TFormMain::~TFormMain()
     recovery_.Remove();
 }
 
-QAction* TFormMain::MakeAction(const char* icon, const QKeySequence& shortcut, std::function<void()> handler)
+QAction* MainWindow::MakeAction(const char* icon, const QKeySequence& shortcut, std::function<void()> handler)
 {
     auto* action = new QAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), QString(), this);
     action->setShortcut(shortcut);
@@ -215,15 +216,15 @@ QAction* TFormMain::MakeAction(const char* icon, const QKeySequence& shortcut, s
             [this, handler = std::move(handler)]
             {
                 handler();
-                SaveAcUpdate();
+                SaveActionUpdate();
             });
     addAction(action);
     return action;
 }
 
-QToolButton* TFormMain::MakeButton(QAction* action)
+QToolButton* MainWindow::MakeButton(QAction* action)
 {
-    auto* button = new QToolButton(Panel1);
+    auto* button = new QToolButton(toolbarPanel);
     barButtons_.append(button);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
@@ -236,14 +237,14 @@ QToolButton* TFormMain::MakeButton(QAction* action)
     return button;
 }
 
-void TFormMain::SetPages(const TFormPages& pages)
+void MainWindow::SetPages(const MainPages& pages)
 {
     pages_ = pages;
-    for (TFormPage** page : {&pages_.FormQues, &pages_.FormSubj, &pages_.FormDesi, &pages_.FormGraphBar,
-                             &pages_.FormGraphTar, &pages_.FormGraphSoc, &pages_.FormGraphMet})
+    for (PageWidget** page : {&pages_.questionsPage, &pages_.subjectsPage, &pages_.answersPage, &pages_.barGraphPage,
+                              &pages_.targetDiagramPage, &pages_.sociogramPage, &pages_.metricTablePage})
     {
         if (!*page)
-            *page = new TFormPage;
+            *page = new PageWidget;
         // Owned by the window from now on and kept hidden until embedded.
         (*page)->setParent(this);
         (*page)->SetHost(this);
@@ -251,60 +252,61 @@ void TFormMain::SetPages(const TFormPages& pages)
     }
     if (shown_)
     {
-        const QList<TFormPage*> list = PageList();
+        const QList<PageWidget*> list = PageList();
         for (int i = 0; i < list.size(); ++i)
-            PageControl->widget(i)->layout()->addWidget(list[i]);
-        TabShow(PageControl->currentIndex());
+            pageTabs->widget(i)->layout()->addWidget(list[i]);
+        TabShow(pageTabs->currentIndex());
     }
 }
 
-QList<TFormPage*> TFormMain::PageList() const
+QList<PageWidget*> MainWindow::PageList() const
 {
-    return {pages_.FormQues,     pages_.FormSubj,     pages_.FormDesi,    pages_.FormGraphBar,
-            pages_.FormGraphTar, pages_.FormGraphSoc, pages_.FormGraphMet};
+    return {pages_.questionsPage,     pages_.subjectsPage,  pages_.answersPage,    pages_.barGraphPage,
+            pages_.targetDiagramPage, pages_.sociogramPage, pages_.metricTablePage};
 }
 
-void TFormMain::ViewCcaption()
+void MainWindow::ViewCaption()
 {
     caption_ = kTitle;
     const QString& fileName = test_.file.FileName();
     if (!fileName.isEmpty())
         caption_ += QStringLiteral(" - ") + fileName;
     if (readOnly_)
-        caption_ += language_.GetStr(36630);
+        caption_ += language_.GetText(36630);
     setWindowTitle(caption_);
 }
 
-void TFormMain::ViewDesc()
+void MainWindow::ViewDescription()
 {
-    const QList<QAction*> actions = {NewAc,  LoadAc, SaveAc,   SaveAsAc,     LangAc,    InfoAc,
-                                     HelpAc, ExitAc, GroupsAc, FormImportAc, CompareAc, ReportAc};
+    const QList<QAction*> actions = {newAction,      loadAction,        saveAction,    saveAsAction,
+                                     languageAction, informationAction, helpAction,    exitAction,
+                                     groupsAction,   formImportAction,  compareAction, reportAction};
     for (int i = 0; i < actions.size(); ++i)
     {
-        const QString hint = language_.GetStr(kHintIds[i]);
+        const QString hint = language_.GetText(kHintIds[i]);
         actions[i]->setText(hint);
         actions[i]->setToolTip(hint);
     }
-    for (int i = 0; i < PageControl->count(); ++i)
-        PageControl->setTabText(i, language_.GetStr(kTabIds[i]));
-    TFormPage::SetHint(MoreSb, language_.GetStr(35500));
-    PageControl->tabBar()->setAccessibleName(language_.GetStr(35510));
+    for (int i = 0; i < pageTabs->count(); ++i)
+        pageTabs->setTabText(i, language_.GetText(kTabIds[i]));
+    PageWidget::SetHint(moreButton, language_.GetText(35500));
+    pageTabs->tabBar()->setAccessibleName(language_.GetText(35510));
     // The steps say what they undo in the language now chosen.
     if (undoStack_)
         for (int i = 0; i < undoStack_->count(); ++i)
-            if (auto* step = dynamic_cast<DCommand*>(const_cast<QUndoCommand*>(undoStack_->command(i))))
+            if (auto* step = dynamic_cast<EditCommand*>(const_cast<QUndoCommand*>(undoStack_->command(i))))
                 step->Retranslate();
     ViewHistoryTexts();
     if (helpWindow_)
-        helpWindow_->ViewDesc();
+        helpWindow_->ViewDescription();
 }
 
-int TFormMain::CellHeight() const
+int MainWindow::CellHeight() const
 {
-    return CellHeightEd->sizeHint().height();
+    return cellHeightEdit->sizeHint().height();
 }
 
-void TFormMain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!shown_)
@@ -314,94 +316,94 @@ void TFormMain::showEvent(QShowEvent* event)
         // again at the new one rather than scaled by the toolkit.
         if (QWindow* window = windowHandle())
             connect(window, &QWindow::screenChanged, this,
-                    [this] { DMessages::Handle(language_, "TFormMain::DrawPages()", [this] { DrawPages(); }); });
+                    [this] { Messages::Handle(language_, "TFormMain::DrawPages()", [this] { DrawPages(); }); });
         FormShow();
     }
 }
 
-void TFormMain::FormShow()
+void MainWindow::FormShow()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::FormShow()",
-                               [&]
-                               {
-                                   if (!pages_.FormQues)
-                                       SetPages({});
-                                   const QList<TFormPage*> list = PageList();
-                                   for (int i = 0; i < list.size(); ++i)
-                                       PageControl->widget(i)->layout()->addWidget(list[i]);
-                                   ViewDesc();
-                                   ViewCcaption();
-                                   TabShow(PageControl->currentIndex());
-                                   // Opened once the window is on the screen, so that an error about
-                                   // the file appears over the window rather than before it.
-                                   QMetaObject::invokeMethod(
-                                       this,
-                                       [this]
-                                       {
-                                           CommLineFileOpen();
-                                           OfferRecovery();
-                                           SaveAcUpdate();
-                                       },
-                                       Qt::QueuedConnection);
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::FormShow()",
+                              [&]
+                              {
+                                  if (!pages_.questionsPage)
+                                      SetPages({});
+                                  const QList<PageWidget*> list = PageList();
+                                  for (int i = 0; i < list.size(); ++i)
+                                      pageTabs->widget(i)->layout()->addWidget(list[i]);
+                                  ViewDescription();
+                                  ViewCaption();
+                                  TabShow(pageTabs->currentIndex());
+                                  // Opened once the window is on the screen, so that an error about
+                                  // the file appears over the window rather than before it.
+                                  QMetaObject::invokeMethod(
+                                      this,
+                                      [this]
+                                      {
+                                          CommLineFileOpen();
+                                          OfferRecovery();
+                                          SaveActionUpdate();
+                                      },
+                                      Qt::QueuedConnection);
+                              });
 }
 
-void TFormMain::TabShow(int index)
+void MainWindow::TabShow(int index)
 {
     RecoveryTmTimer();
-    if (!shown_ || index < 0 || index >= PageControl->count())
+    if (!shown_ || index < 0 || index >= pageTabs->count())
         return;
-    TFormPage* page = PageList().at(index);
+    PageWidget* page = PageList().at(index);
     if (!page)
         return;
-    DMessages::HandleAsFailure(language_, kTabShowModules[index],
-                               [&]
-                               {
-                                   page->show();
-                                   page->Draw();
-                               });
+    Messages::HandleAsFailure(language_, kTabShowModules[index],
+                              [&]
+                              {
+                                  page->show();
+                                  page->Draw();
+                              });
 }
 
-void TFormMain::DrawPages()
+void MainWindow::DrawPages()
 {
-    for (TFormPage* page : PageList())
+    for (PageWidget* page : PageList())
         if (page)
             page->Draw();
 }
 
-void TFormMain::CommLineFileOpen()
+void MainWindow::CommLineFileOpen()
 {
     // A file named on the command line that cannot be read says why, as
     // Open does: the user typed its name and expects it to open.
-    DMessages::Handle(language_, "TFormMain::CommLineFileOpen()",
-                      [&]
-                      {
-                          if (arguments_.isEmpty())
-                              return;
-                          const QString path = arguments_.first();
-                          if (!QFileInfo(path).isFile())
-                              return;
-                          OpenFile(path);
-                      });
+    Messages::Handle(language_, "TFormMain::CommLineFileOpen()",
+                     [&]
+                     {
+                         if (arguments_.isEmpty())
+                             return;
+                         const QString path = arguments_.first();
+                         if (!QFileInfo(path).isFile())
+                             return;
+                         OpenFile(path);
+                     });
 }
 
-void TFormMain::OpenFile(const QString& path)
+void MainWindow::OpenFile(const QString& path)
 {
     // The lock is tried before reading, so that a test open elsewhere is
     // neither read nor locked unless the user agrees; the lock of the file
     // open so far is kept until the new one is read in full.
-    DFileLock lock;
+    FileLock lock;
     bool readOnly = false;
     const bool own = lock_.Holds(path);
-    if (!own && lock.Lock(path) == DFileLock::State::HeldElsewhere)
+    if (!own && lock.Lock(path) == FileLock::State::HeldElsewhere)
     {
-        if (DMessages::ShowChoice(language_, language_.GetMsg(36600, HolderArgs(lock)), {36610, 36620}) != 0)
+        if (Messages::ShowChoice(language_, language_.GetMessage(36600, HolderArguments(lock)), {36610, 36620}) != 0)
             return;
         readOnly = true;
     }
     // Taken before reading: a write that slips in between is then noticed
     // at the next Save rather than missed.
-    const DFileStamp stamp = DFileStamp::Of(path);
+    const FileStamp stamp = FileStamp::Of(path);
     test_.file.Read(path);
     ClearHistory();
     recovery_.Remove();
@@ -409,20 +411,20 @@ void TFormMain::OpenFile(const QString& path)
     NoticeNoLock();
 }
 
-DArgs TFormMain::HolderArgs(const DFileLock& lock) const
+MessageArguments MainWindow::HolderArguments(const FileLock& lock) const
 {
-    const QString unknown = language_.GetStr(36690);
+    const QString unknown = language_.GetText(36690);
     return {lock.Path(), int(lock.HolderPid()), lock.HolderApp().isEmpty() ? unknown : lock.HolderApp(),
             lock.HolderHost().isEmpty() ? unknown : lock.HolderHost()};
 }
 
-void TFormMain::NoticeNoLock()
+void MainWindow::NoticeNoLock()
 {
-    if (lock_.GetState() == DFileLock::State::Unavailable)
-        DMessages::ShowChoice(language_, language_.GetMsg(36640, {lock_.Path(), lock_.Reason()}), {36650});
+    if (lock_.GetState() == FileLock::State::Unavailable)
+        Messages::ShowChoice(language_, language_.GetMessage(36640, {lock_.Path(), lock_.Reason()}), {36650});
 }
 
-QString TFormMain::RunFileDialog(QFileDialog*& dialog, bool save)
+QString MainWindow::RunFileDialog(QFileDialog*& dialog, bool save)
 {
     if (!dialog)
     {
@@ -440,117 +442,117 @@ QString TFormMain::RunFileDialog(QFileDialog*& dialog, bool save)
         }
     }
     // Set on every run: the language may have changed since the last one.
-    dialog->setNameFilter(language_.GetStr(35300));
+    dialog->setNameFilter(language_.GetText(35300));
     dialog->setWindowModality(Qt::ApplicationModal);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().first();
 }
 
-QString TFormMain::AskOpenPath()
+QString MainWindow::AskOpenPath()
 {
-    return openDialog_ ? openDialog_() : RunFileDialog(OpenDlg, false);
+    return openDialog_ ? openDialog_() : RunFileDialog(openFileDialog, false);
 }
 
-QString TFormMain::AskSavePath()
+QString MainWindow::AskSavePath()
 {
-    return saveDialog_ ? saveDialog_() : RunFileDialog(SaveDlg, true);
+    return saveDialog_ ? saveDialog_() : RunFileDialog(saveFileDialog, true);
 }
 
-void TFormMain::NewAcExecute()
+void MainWindow::NewActionExecute()
 {
-    DMessages::Handle(language_, "TFormMain::NewAcExecute()",
-                      [&]
-                      {
-                          if (!AskSaveChanges())
-                              return;
-                          test_.New();
-                          ClearHistory();
-                          recovery_.Remove();
-                          lock_.Unlock();
-                          readOnly_ = false;
-                          stamp_ = {};
-                          ViewCcaption();
-                          DrawPages();
-                      });
+    Messages::Handle(language_, "TFormMain::NewAcExecute()",
+                     [&]
+                     {
+                         if (!AskSaveChanges())
+                             return;
+                         test_.New();
+                         ClearHistory();
+                         recovery_.Remove();
+                         lock_.Unlock();
+                         readOnly_ = false;
+                         stamp_ = {};
+                         ViewCaption();
+                         DrawPages();
+                     });
 }
 
-void TFormMain::LoadAcExecute()
+void MainWindow::LoadActionExecute()
 {
-    DMessages::Handle(language_, "TFormMain::LoadAcExecute()",
-                      [&]
-                      {
-                          if (!AskSaveChanges())
-                              return;
-                          const QString path = AskOpenPath();
-                          if (path.isEmpty())
-                              return;
-                          OpenFile(path);
-                      });
+    Messages::Handle(language_, "TFormMain::LoadAcExecute()",
+                     [&]
+                     {
+                         if (!AskSaveChanges())
+                             return;
+                         const QString path = AskOpenPath();
+                         if (path.isEmpty())
+                             return;
+                         OpenFile(path);
+                     });
 }
 
-bool TFormMain::SaveAcExecute()
+bool MainWindow::SaveActionExecute()
 {
     // A file open read-only belongs to another instance: the work can only
     // go to a new file (closing with Yes comes here too).
     if (test_.file.FileName().isEmpty() || readOnly_)
-        return SaveAsAcExecute();
+        return SaveAsActionExecute();
     bool written = false;
-    DMessages::Handle(language_, "TFormMain::SaveAcExecute()",
-                      [&]
-                      {
-                          const QString path = test_.file.FileName();
-                          // A file that is gone has nothing left to lose; one that another
-                          // program wrote since is replaced only when the user says so.
-                          const DFileStamp now = DFileStamp::Of(path);
-                          if (now.Exists() && now != stamp_ &&
-                              DMessages::ShowChoice(language_, language_.GetMsg(36670, {path}), {36680, 36620}) != 0)
-                              return;
-                          test_.file.Write(path);
-                          MarkSavedInHistory();
-                          stamp_ = DFileStamp::Of(path);
-                          written = true;
-                          recovery_.Remove();
-                      });
+    Messages::Handle(language_, "TFormMain::SaveAcExecute()",
+                     [&]
+                     {
+                         const QString path = test_.file.FileName();
+                         // A file that is gone has nothing left to lose; one that another
+                         // program wrote since is replaced only when the user says so.
+                         const FileStamp now = FileStamp::Of(path);
+                         if (now.Exists() && now != stamp_ &&
+                             Messages::ShowChoice(language_, language_.GetMessage(36670, {path}), {36680, 36620}) != 0)
+                             return;
+                         test_.file.Write(path);
+                         MarkSavedInHistory();
+                         stamp_ = FileStamp::Of(path);
+                         written = true;
+                         recovery_.Remove();
+                     });
     return written;
 }
 
-bool TFormMain::SaveAsAcExecute()
+bool MainWindow::SaveAsActionExecute()
 {
     bool written = false;
-    DMessages::Handle(language_, "TFormMain::SaveAsAcExecute()",
-                      [&]
-                      {
-                          const QString path = AskSavePath();
-                          if (path.isEmpty())
-                              return;
-                          // A file that another instance holds open is refused rather than
-                          // offered for overwriting: its holder would save over it again.
-                          DFileLock lock;
-                          const bool own = lock_.Holds(path);
-                          if (!own && lock.Lock(path) == DFileLock::State::HeldElsewhere)
-                              throw EError(36660, HolderArgs(lock));
-                          test_.file.Write(path);
-                          MarkSavedInHistory();
-                          if (!own)
-                              lock_ = std::move(lock);
-                          readOnly_ = false;
-                          stamp_ = DFileStamp::Of(path);
-                          written = true;
-                          recovery_.Remove();
-                          ViewCcaption();
-                          NoticeNoLock();
-                      });
+    Messages::Handle(language_, "TFormMain::SaveAsAcExecute()",
+                     [&]
+                     {
+                         const QString path = AskSavePath();
+                         if (path.isEmpty())
+                             return;
+                         // A file that another instance holds open is refused rather than
+                         // offered for overwriting: its holder would save over it again.
+                         FileLock lock;
+                         const bool own = lock_.Holds(path);
+                         if (!own && lock.Lock(path) == FileLock::State::HeldElsewhere)
+                             throw SocioError(36660, HolderArguments(lock));
+                         test_.file.Write(path);
+                         MarkSavedInHistory();
+                         if (!own)
+                             lock_ = std::move(lock);
+                         readOnly_ = false;
+                         stamp_ = FileStamp::Of(path);
+                         written = true;
+                         recovery_.Remove();
+                         ViewCaption();
+                         NoticeNoLock();
+                     });
     return written;
 }
 
-void TFormMain::SaveAcUpdate()
+void MainWindow::SaveActionUpdate()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::SaveAcUpdate()",
-                               [&] { SaveAc->setEnabled(!readOnly_ && test_.IsChangedByUser()); });
+    Messages::HandleAsFailure(language_, "TFormMain::SaveAcUpdate()",
+                              [&] { saveAction->setEnabled(!readOnly_ && test_.IsChangedByUser()); });
 }
 
-void TFormMain::ScheduleSaveAcUpdate()
+void MainWindow::ScheduleSaveActionUpdate()
 {
     if (updatePending_)
         return;
@@ -560,144 +562,144 @@ void TFormMain::ScheduleSaveAcUpdate()
         [this]
         {
             updatePending_ = false;
-            SaveAcUpdate();
+            SaveActionUpdate();
         },
         Qt::QueuedConnection);
 }
 
-void TFormMain::LangAcExecute()
+void MainWindow::LanguageActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::LangAcExecute()",
-                               [&]
-                               {
-                                   if (langDialog_)
-                                       langDialog_();
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::LangAcExecute()",
+                              [&]
+                              {
+                                  if (languageDialog_)
+                                      languageDialog_();
+                              });
 }
 
-void TFormMain::GroupsAcExecute()
+void MainWindow::GroupsActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::GroupsAcExecute()",
-                               [&]
-                               {
-                                   // What the dialog stores with the test is one step.
-                                   if (groupsDialog_)
-                                       DCommandWhole::Run(
-                                           test_, 26470, [&] { groupsDialog_(); }, Pusher());
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::GroupsAcExecute()",
+                              [&]
+                              {
+                                  // What the dialog stores with the test is one step.
+                                  if (groupsDialog_)
+                                      WholeTestCommand::Run(
+                                          test_, 26470, [&] { groupsDialog_(); }, Pusher());
+                              });
 }
 
-void TFormMain::CompareAcExecute()
+void MainWindow::CompareActionExecute()
 {
-    DMessages::Handle(language_, "TFormMain::CompareAcExecute()",
-                      [&]
-                      {
-                          const QString path = AskOpenPath();
-                          if (path.isEmpty())
-                              return;
-                          // Read apart from the test, which the comparison leaves alone.
-                          auto other = std::make_unique<DTest>();
-                          DExport::ReadOther(path, *other);
-                          if (compareDialog_)
-                              compareDialog_(std::move(other), path);
-                      });
+    Messages::Handle(language_, "TFormMain::CompareAcExecute()",
+                     [&]
+                     {
+                         const QString path = AskOpenPath();
+                         if (path.isEmpty())
+                             return;
+                         // Read apart from the test, which the comparison leaves alone.
+                         auto other = std::make_unique<SociometricTest>();
+                         CommandLineExport::ReadOther(path, *other);
+                         if (compareDialog_)
+                             compareDialog_(std::move(other), path);
+                     });
 }
 
-void TFormMain::FormImportAcExecute()
+void MainWindow::FormImportActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::FormImportAcExecute()",
-                               [&]
-                               {
-                                   // The whole import is one step, and the answers page shows it.
-                                   CommitPageEdits();
-                                   QString summary;
-                                   if (formImportDialog_)
-                                       DCommandWhole::Run(
-                                           test_, 27820, [&] { summary = formImportDialog_(); }, Pusher());
-                                   DrawPages();
-                                   // What was taken in, left out and not found, once the answers show.
-                                   if (!summary.isEmpty())
-                                       DMessages::ShowChoice(language_, summary, {36650});
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::FormImportAcExecute()",
+                              [&]
+                              {
+                                  // The whole import is one step, and the answers page shows it.
+                                  CommitPageEdits();
+                                  QString summary;
+                                  if (formImportDialog_)
+                                      WholeTestCommand::Run(
+                                          test_, 27820, [&] { summary = formImportDialog_(); }, Pusher());
+                                  DrawPages();
+                                  // What was taken in, left out and not found, once the answers show.
+                                  if (!summary.isEmpty())
+                                      Messages::ShowChoice(language_, summary, {36650});
+                              });
 }
 
-void TFormMain::ReportAcExecute()
+void MainWindow::ReportActionExecute()
 {
-    DMessages::Handle(
-        language_, "TFormMain::ReportAcExecute()",
-        [&]
-        {
-            CommitPageEdits();
-            QString path;
-            if (reportDialog_)
-                path = reportDialog_();
-            else
-            {
-                // Beside the test, named after it.
-                const QFileInfo test(test_.file.FileName());
-                const QString suggested = test_.file.FileName().isEmpty()
-                                              ? QString()
-                                              : test.dir().filePath(test.completeBaseName() + QStringLiteral(".pdf"));
-                path = TSaveDialog::Ask(this, "ReportDlg", language_.GetStr(28200),
-                                        {{language_.GetStr(28150), QStringLiteral("pdf")}}, suggested);
-            }
-            if (path.isEmpty())
-                return;
-            DFileWriter::Write(path, DClassReport::Pdf(test_, test_.file.FileName(), QDate::currentDate()));
-        });
+    Messages::Handle(language_, "TFormMain::ReportAcExecute()",
+                     [&]
+                     {
+                         CommitPageEdits();
+                         QString path;
+                         if (reportDialog_)
+                             path = reportDialog_();
+                         else
+                         {
+                             // Beside the test, named after it.
+                             const QFileInfo test(test_.file.FileName());
+                             const QString suggested =
+                                 test_.file.FileName().isEmpty()
+                                     ? QString()
+                                     : test.dir().filePath(test.completeBaseName() + QStringLiteral(".pdf"));
+                             path = SaveDialog::Ask(this, "ReportDlg", language_.GetText(28200),
+                                                    {{language_.GetText(28150), QStringLiteral("pdf")}}, suggested);
+                         }
+                         if (path.isEmpty())
+                             return;
+                         FileWriter::Write(path, ClassReport::Pdf(test_, test_.file.FileName(), QDate::currentDate()));
+                     });
 }
 
-std::function<void(QUndoCommand*)> TFormMain::Pusher()
+std::function<void(QUndoCommand*)> MainWindow::Pusher()
 {
     return [this](QUndoCommand* command) { undoStack_->push(command); };
 }
 
-void TFormMain::InfoAcExecute()
+void MainWindow::InformationActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::InfoAcExecute()",
-                               [&]
-                               {
-                                   if (infoDialog_)
-                                       infoDialog_();
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::InfoAcExecute()",
+                              [&]
+                              {
+                                  if (infoDialog_)
+                                      infoDialog_();
+                              });
 }
 
-void TFormMain::HelpAcExecute()
+void MainWindow::HelpActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::HelpAcExecute()",
-                               [&]
-                               {
-                                   if (!helpWindow_)
-                                       helpWindow_ = new TFormHelp(language_, this);
-                                   helpWindow_->show();
-                                   helpWindow_->raise();
-                                   helpWindow_->activateWindow();
-                               });
+    Messages::HandleAsFailure(language_, "TFormMain::HelpAcExecute()",
+                              [&]
+                              {
+                                  if (!helpWindow_)
+                                      helpWindow_ = new HelpWindow(language_, this);
+                                  helpWindow_->show();
+                                  helpWindow_->raise();
+                                  helpWindow_->activateWindow();
+                              });
 }
 
-void TFormMain::ExitAcExecute()
+void MainWindow::ExitActionExecute()
 {
-    DMessages::HandleAsFailure(language_, "TFormMain::ExitAcExecute()", [&] { close(); });
+    Messages::HandleAsFailure(language_, "TFormMain::ExitAcExecute()", [&] { close(); });
 }
 
-bool TFormMain::FormClose()
+bool MainWindow::FormClose()
 {
     bool canClose = true;
-    DMessages::HandleAsFailure(language_, "TFormMain::FormClose()", [&] { canClose = AskSaveChanges(); });
+    Messages::HandleAsFailure(language_, "TFormMain::FormClose()", [&] { canClose = AskSaveChanges(); });
     return canClose;
 }
 
-bool TFormMain::AskSaveChanges()
+bool MainWindow::AskSaveChanges()
 {
     CommitPageEdits();
     if (!test_.IsChangedByUser())
         return true;
-    switch (DMessages::ShowQuestion(language_, 40030))
+    switch (Messages::ShowQuestion(language_, 40030))
     {
     case QMessageBox::Yes:
         // Only a test safely written may go: a cancelled save dialog or a
         // failed write keeps the work.
-        return SaveAcExecute();
+        return SaveActionExecute();
     case QMessageBox::No:
         return true;
     default:
@@ -705,17 +707,17 @@ bool TFormMain::AskSaveChanges()
     }
 }
 
-void TFormMain::MakeHistory()
+void MainWindow::MakeHistory()
 {
     undoStack_ = new QUndoStack(this);
-    UndoAc = MakeAction("undo", QKeySequence::Undo, [this] { UndoAcExecute(); });
-    RedoAc = MakeAction("redo", QKeySequence(), [this] { RedoAcExecute(); });
-    RedoAc->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    undoAction = MakeAction("undo", QKeySequence::Undo, [this] { UndoActionExecute(); });
+    redoAction = MakeAction("redo", QKeySequence(), [this] { RedoActionExecute(); });
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { ViewHistoryTexts(); });
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { ViewHistoryTexts(); });
 }
 
-void TFormMain::ViewHistoryTexts()
+void MainWindow::ViewHistoryTexts()
 {
     if (!undoStack_)
         return;
@@ -723,58 +725,58 @@ void TFormMain::ViewHistoryTexts()
     // it would take back.
     const auto show = [&](QAction* action, bool can, const QString& step, int plainId, int stepId)
     {
-        const QString text = can ? language_.GetMsg(stepId, {step}) : language_.GetStr(plainId);
+        const QString text = can ? language_.GetMessage(stepId, {step}) : language_.GetText(plainId);
         action->setText(text);
         action->setToolTip(text);
         action->setEnabled(can);
     };
-    show(UndoAc, undoStack_->canUndo(), undoStack_->undoText(), 26000, 26020);
-    show(RedoAc, undoStack_->canRedo(), undoStack_->redoText(), 26010, 26030);
+    show(undoAction, undoStack_->canUndo(), undoStack_->undoText(), 26000, 26020);
+    show(redoAction, undoStack_->canRedo(), undoStack_->redoText(), 26010, 26030);
 }
 
-void TFormMain::UndoAcExecute()
+void MainWindow::UndoActionExecute()
 {
     StepHistory(true);
 }
 
-void TFormMain::RedoAcExecute()
+void MainWindow::RedoActionExecute()
 {
     StepHistory(false);
 }
 
-void TFormMain::StepHistory(bool back)
+void MainWindow::StepHistory(bool back)
 {
-    DMessages::Handle(language_, back ? "TFormMain::UndoAcExecute()" : "TFormMain::RedoAcExecute()",
-                      [&]
-                      {
-                          // A cell still being typed in is a step of its own, taken back first.
-                          CommitPageEdits();
-                          if (back)
-                              undoStack_->undo();
-                          else
-                              undoStack_->redo();
-                          // Back at what the file holds: nothing is left to lose.
-                          if (undoStack_->isClean())
-                              test_.MarkUnchanged();
-                          DrawPages();
-                      });
+    Messages::Handle(language_, back ? "TFormMain::UndoAcExecute()" : "TFormMain::RedoAcExecute()",
+                     [&]
+                     {
+                         // A cell still being typed in is a step of its own, taken back first.
+                         CommitPageEdits();
+                         if (back)
+                             undoStack_->undo();
+                         else
+                             undoStack_->redo();
+                         // Back at what the file holds: nothing is left to lose.
+                         if (undoStack_->isClean())
+                             test_.MarkUnchanged();
+                         DrawPages();
+                     });
 }
 
-void TFormMain::EditReverted()
+void MainWindow::EditReverted()
 {
     // Every change but the open editor's is a step; with none since the save
     // and the editor's typing taken back, the test is the saved one.
     if (undoStack_->isClean())
         test_.MarkUnchanged();
-    ScheduleSaveAcUpdate();
+    ScheduleSaveActionUpdate();
 }
 
-void TFormMain::ClearHistory()
+void MainWindow::ClearHistory()
 {
     undoStack_->clear();
 }
 
-void TFormMain::MarkSavedInHistory()
+void MainWindow::MarkSavedInHistory()
 {
     // The text of an open cell editor was written with the rest: its step
     // belongs before the mark.
@@ -782,14 +784,14 @@ void TFormMain::MarkSavedInHistory()
     undoStack_->setClean();
 }
 
-void TFormMain::CommitPageEdits()
+void MainWindow::CommitPageEdits()
 {
-    for (TFormPage* page : PageList())
+    for (PageWidget* page : PageList())
         if (page)
             page->CommitEdits();
 }
 
-void TFormMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (FormClose())
     {
@@ -803,69 +805,70 @@ void TFormMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TFormMain::wheelEvent(QWheelEvent* event)
+void MainWindow::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (delta == 0)
         return;
-    DMessages::HandleAsFailure(
-        language_, delta < 0 ? "TFormMain::FormMouseWheelDown()" : "TFormMain::FormMouseWheelUp()",
-        [&]
-        {
-            QScrollArea* box = nullptr;
-            for (TFormPage* page : {pages_.FormGraphBar, pages_.FormGraphTar, pages_.FormGraphSoc, pages_.FormGraphMet})
-                if (page && page->isVisible() && page->ScrollBox())
-                {
-                    box = page->ScrollBox();
-                    break;
-                }
-            if (!box)
-            {
-                wheelRest_ = 0;
-                return;
-            }
-            // One line per notch; fine-grained wheels add up to whole notches.
-            wheelRest_ += delta;
-            const int notches = wheelRest_ / kWheelNotch;
-            wheelRest_ -= notches * kWheelNotch;
-            QScrollBar* scrollBar = box->verticalScrollBar();
-            for (int i = 0; i < qAbs(notches); ++i)
-                scrollBar->triggerAction(notches < 0 ? QAbstractSlider::SliderSingleStepAdd
-                                                     : QAbstractSlider::SliderSingleStepSub);
-        });
+    Messages::HandleAsFailure(language_,
+                              delta < 0 ? "TFormMain::FormMouseWheelDown()" : "TFormMain::FormMouseWheelUp()",
+                              [&]
+                              {
+                                  QScrollArea* box = nullptr;
+                                  for (PageWidget* page : {pages_.barGraphPage, pages_.targetDiagramPage,
+                                                           pages_.sociogramPage, pages_.metricTablePage})
+                                      if (page && page->isVisible() && page->ScrollBox())
+                                      {
+                                          box = page->ScrollBox();
+                                          break;
+                                      }
+                                  if (!box)
+                                  {
+                                      wheelRest_ = 0;
+                                      return;
+                                  }
+                                  // One line per notch; fine-grained wheels add up to whole notches.
+                                  wheelRest_ += delta;
+                                  const int notches = wheelRest_ / kWheelNotch;
+                                  wheelRest_ -= notches * kWheelNotch;
+                                  QScrollBar* scrollBar = box->verticalScrollBar();
+                                  for (int i = 0; i < qAbs(notches); ++i)
+                                      scrollBar->triggerAction(notches < 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                                           : QAbstractSlider::SliderSingleStepSub);
+                              });
     // Left unhandled, as the wheel was not used by any control.
     event->ignore();
 }
 
-void TFormMain::FitToolbar()
+void MainWindow::FitToolbar()
 {
-    QLayout* bar = Panel1->layout();
+    QLayout* bar = toolbarPanel->layout();
     for (QToolButton* button : std::as_const(barButtons_))
         button->show();
-    MoreSb->hide();
+    moreButton->hide();
     bar->invalidate();
     qsizetype shown = barButtons_.size();
-    if (bar->minimumSize().width() > Panel1->width())
+    if (bar->minimumSize().width() > toolbarPanel->width())
     {
-        MoreSb->show();
-        while (shown > 0 && bar->minimumSize().width() > Panel1->width())
+        moreButton->show();
+        while (shown > 0 && bar->minimumSize().width() > toolbarPanel->width())
         {
             barButtons_[--shown]->hide();
             bar->invalidate();
         }
     }
-    QMenu* menu = MoreSb->menu();
+    QMenu* menu = moreButton->menu();
     menu->clear();
     for (qsizetype i = shown; i < barButtons_.size(); ++i)
         menu->addAction(barButtons_[i]->defaultAction());
 }
 
-bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel1 && event->type() == QEvent::Resize)
+    if (watched == toolbarPanel && event->type() == QEvent::Resize)
         FitToolbar();
     if (IsUserInput(event->type()))
-        ScheduleSaveAcUpdate();
+        ScheduleSaveActionUpdate();
     else if (event->type() == QEvent::ToolTip && watched->isWidgetType())
     {
         // Hints stay up for 15 seconds everywhere unless a control chose
@@ -877,13 +880,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFormMain::StartRecovery()
+void MainWindow::StartRecovery()
 {
-    RecoveryTm = new QTimer(this);
-    RecoveryTm->setObjectName(QStringLiteral("RecoveryTm"));
-    RecoveryTm->setInterval(kRecoveryTime);
-    connect(RecoveryTm, &QTimer::timeout, this, &TFormMain::RecoveryTmTimer);
-    RecoveryTm->start();
+    recoveryTimer = new QTimer(this);
+    recoveryTimer->setObjectName(QStringLiteral("RecoveryTm"));
+    recoveryTimer->setInterval(kRecoveryTime);
+    connect(recoveryTimer, &QTimer::timeout, this, &MainWindow::RecoveryTmTimer);
+    recoveryTimer->start();
     // The session manager asks first, and may still cancel the logout: the
     // copy is written, without a box, and stays this run's. A quit that no
     // close went through (the session's end, a quit from elsewhere) keeps
@@ -908,7 +911,7 @@ void TFormMain::StartRecovery()
             });
 }
 
-void TFormMain::KeepWorkForNextRun()
+void MainWindow::KeepWorkForNextRun()
 {
     if (ended_)
         return;
@@ -921,7 +924,7 @@ void TFormMain::KeepWorkForNextRun()
         else
             recovery_.Remove();
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         // No box can be shown while the run ends: the terminal, if any, is told.
         std::fprintf(stderr, "%s\n", e.Message().toLocal8Bit().constData());
@@ -933,7 +936,7 @@ void TFormMain::KeepWorkForNextRun()
     lock_.Unlock();
 }
 
-void TFormMain::RecoveryTmTimer()
+void MainWindow::RecoveryTmTimer()
 {
     if (ended_)
         return;
@@ -948,7 +951,7 @@ void TFormMain::RecoveryTmTimer()
     if (!recoveryFailed_)
     {
         recoveryFailed_ = true;
-        DMessages::Handle(language_, "TFormMain::RecoveryTmTimer()", work);
+        Messages::Handle(language_, "TFormMain::RecoveryTmTimer()", work);
         return;
     }
     // Already reported: a disk that stays full must not raise a box a minute.
@@ -961,16 +964,16 @@ void TFormMain::RecoveryTmTimer()
     }
 }
 
-void TFormMain::OfferRecovery()
+void MainWindow::OfferRecovery()
 {
-    DMessages::Handle(
+    Messages::Handle(
         language_, "TFormMain::OfferRecovery()",
         [&]
         {
             // One test at a time: once a copy is restored, the others wait
             // for the next start.
             bool restored = false;
-            for (const DRecovery::Copy& copy : recovery_.Left())
+            for (const RecoveryCopies::Copy& copy : recovery_.Left())
             {
                 if (restored)
                 {
@@ -980,17 +983,17 @@ void TFormMain::OfferRecovery()
                 if (!copy.damage.isEmpty())
                 {
                     // Nothing of it can come back: the choice is only when it goes.
-                    if (DMessages::ShowChoice(language_, language_.GetMsg(37320, {copy.path, copy.damage}),
-                                              {26830, 26840}) == 0)
+                    if (Messages::ShowChoice(language_, language_.GetMessage(37320, {copy.path, copy.damage}),
+                                             {26830, 26840}) == 0)
                         recovery_.Discard(copy);
                     else
                         recovery_.Keep(copy);
                     continue;
                 }
                 const QString when = copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-                const QString text = copy.fileName.isEmpty() ? language_.GetMsg(26810, {when})
-                                                             : language_.GetMsg(26800, {copy.fileName, when});
-                switch (DMessages::ShowChoice(language_, text, {26820, 26830, 26840}))
+                const QString text = copy.fileName.isEmpty() ? language_.GetMessage(26810, {when})
+                                                             : language_.GetMessage(26800, {copy.fileName, when});
+                switch (Messages::ShowChoice(language_, text, {26820, 26830, 26840}))
                 {
                 case 0:
                     RestoreCopy(copy);
@@ -1007,30 +1010,30 @@ void TFormMain::OfferRecovery()
         });
 }
 
-void TFormMain::RestoreCopy(const DRecovery::Copy& copy)
+void MainWindow::RestoreCopy(const RecoveryCopies::Copy& copy)
 {
     // The test's own file is locked as when it is opened; one that another
     // instance holds open now is restored read-only, so Save cannot write
     // over that instance's work.
     const QString& path = copy.fileName;
-    DFileLock lock;
+    FileLock lock;
     const bool own = !path.isEmpty() && lock_.Holds(path);
-    const bool readOnly = !path.isEmpty() && !own && lock.Lock(path) == DFileLock::State::HeldElsewhere;
-    const DFileStamp stamp = path.isEmpty() ? DFileStamp() : DFileStamp::Of(path);
+    const bool readOnly = !path.isEmpty() && !own && lock.Lock(path) == FileLock::State::HeldElsewhere;
+    const FileStamp stamp = path.isEmpty() ? FileStamp() : FileStamp::Of(path);
     recovery_.Restore(copy, test_);
     // The restored work was never saved: no step leads back to a saved state.
     ClearHistory();
     undoStack_->resetClean();
     TakeFileState(std::move(lock), own, readOnly, stamp);
-    SaveAcUpdate();
+    SaveActionUpdate();
 }
 
-void TFormMain::TakeFileState(DFileLock&& lock, bool own, bool readOnly, const DFileStamp& stamp)
+void MainWindow::TakeFileState(FileLock&& lock, bool own, bool readOnly, const FileStamp& stamp)
 {
     if (!own)
         lock_ = std::move(lock);
     readOnly_ = readOnly;
     stamp_ = stamp;
-    ViewCcaption();
+    ViewCaption();
     DrawPages();
 }

@@ -8,7 +8,7 @@
 // the painter, the cursor along the row of subjects (x), the middle line (y),
 // the scale divisor, the text height and the current fill colour. The bar
 // graph's painter sets it up; the columns only read it and change the fill.
-class DBarCanvas
+class BarCanvas
 {
 public:
     QPainter& Painter() const { return *painter_; }

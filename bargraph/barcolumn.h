@@ -5,8 +5,8 @@
 
 #include <array>
 
-class DBarCanvas;
-class DSubjElem;
+class BarCanvas;
+class SubjectRecord;
 class QColor;
 class QPainter;
 
@@ -16,10 +16,10 @@ class QPainter;
 // Rectangles are given as QRect(left, top, right - left, bottom - top): a
 // filled or text rectangle covers columns left..right-1, while an outline
 // through the same four edges also paints column right and row bottom.
-class DSubjElemBar
+class BarColumn
 {
 public:
-    DSubjElemBar(DBarCanvas& draw, const DSubjElem& subject);
+    BarColumn(BarCanvas& draw, const SubjectRecord& subject);
 
     void Draw();
     // Nothing is drawn for a count of 0.
@@ -48,6 +48,6 @@ private:
     // placed it for the bar's free end.
     void PaintBar(const QRect& bar, const QColor& fill, const QRect& label, quint32 count);
 
-    DBarCanvas& draw_;
-    const DSubjElem& subject_;
+    BarCanvas& draw_;
+    const SubjectRecord& subject_;
 };

@@ -8,32 +8,32 @@
 
 #include <array>
 
-class DGraphBar;
-class DSubjList;
+class BarGraph;
+class SubjectList;
 class QImage;
 
 // Paints the bar graph into a picture. Holds the state of one painting: the
 // painter, the cursor along the row of subjects (x), the middle line (y) and
-// the current fill colour, which DSubjElemBar draws with.
-class DDrawBar : public DBarCanvas
+// the current fill colour, which BarColumn draws with.
+class BarGraphPainter : public BarCanvas
 {
 public:
-    explicit DDrawBar(DGraphBar& bar);
+    explicit BarGraphPainter(BarGraph& bar);
 
     // Checks the answers, prepares and paints the document's subjects; the
     // picture takes the graph's size. On any failure the picture is left
     // white and the error passes on.
-    static void Draw(DGraphBar& bar, QImage& picture);
+    static void Draw(BarGraph& bar, QImage& picture);
 
     // Checks the answers, prepares the bar graph from the subjects, resizes
     // the picture to the graph and paints it. On any failure the picture is
     // filled white at the size it has then, and the error passes on (an
-    // EError unchanged, anything else as 50020 "DDrawBar::Paint()").
-    void Paint(DSubjList& subjects, QImage& picture);
+    // SocioError unchanged, anything else as 50020 "BarGraphPainter::Paint()").
+    void Paint(SubjectList& subjects, QImage& picture);
     // The two halves of Paint for any surface: Layout checks the answers,
     // prepares the graph and gives the picture's size; PaintOn paints the
     // prepared graph onto a surface of that size (96 dpi).
-    QSize Layout(DSubjList& subjects);
+    QSize Layout(SubjectList& subjects);
     void PaintOn(QPainter& painter, QSize size);
 
     // The drawing rectangle (0, 0)-(W, H) for n subjects whose largest count
@@ -59,5 +59,5 @@ public:
 private:
     void PaintMargin(int height);
 
-    DGraphBar& bar_;
+    BarGraph& bar_;
 };

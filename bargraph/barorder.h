@@ -4,10 +4,10 @@
 
 // Order of the subjects along the bar graph: 0 as in the list, 1 by
 // acceptance received, 2 by rejection received (both descending).
-class DGraphBarOrder : public DGraphOption
+class BarOrder : public AnalysisOption
 {
 public:
-    DGraphBarOrder() : DGraphOption(kTextIds, "DGraphBarOrder::Draw()", "DGraphBarOrder::Update()") {}
+    BarOrder() : AnalysisOption(kTextIds, "DGraphBarOrder::Draw()", "DGraphBarOrder::Update()") {}
 
     bool IsAsInList() const { return GetValue() == 0; }
     bool IsAcceptance() const { return GetValue() == 1; }

@@ -3,10 +3,10 @@
 #include "picture/analysisoption.h"
 
 // Vertical scale of the bars: 0..4 for 1:1, 1:2, 1:4, 1:8 and 1:16.
-class DGraphBarScale : public DGraphOption
+class BarScale : public AnalysisOption
 {
 public:
-    DGraphBarScale() : DGraphOption(kTextIds, "DGraphBarScale::Draw()", "DGraphBarScale::Update()") {}
+    BarScale() : AnalysisOption(kTextIds, "DGraphBarScale::Draw()", "DGraphBarScale::Update()") {}
 
     // 1, 2, 4, 8 or 16; a value read from a file outside 0..4 scales 1:1.
     qint32 GetDivisor() const;

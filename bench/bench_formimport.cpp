@@ -40,7 +40,7 @@ QString Name(qint32 s)
 // name first, then every answer of the largest test written surname first;
 // extra columns of another question after them, and rows of others (each
 // a name of their own) after the class.
-QByteArray FormOf(const DTest& test, qint32 rows = 100, qint32 extraColumns = 0)
+QByteArray FormOf(const SociometricTest& test, qint32 rows = 100, qint32 extraColumns = 0)
 {
     QStringList header{QStringLiteral("Timestamp"), QStringLiteral("Email address"), QStringLiteral("Your name")};
     for (qint32 q = 1; q <= 10; ++q)
@@ -48,7 +48,7 @@ QByteArray FormOf(const DTest& test, qint32 rows = 100, qint32 extraColumns = 0)
             header << QStringLiteral("Question %1 [choice %2]").arg(q).arg(r);
     for (qint32 e = 1; e <= extraColumns; ++e)
         header << QStringLiteral("Other %1").arg(e);
-    QStringList lines{DCsv::Line(header)};
+    QStringList lines{CsvFormat::Line(header)};
     for (qint32 row = 1; row <= rows; ++row)
     {
         const qint32 s = (row - 1) % 100 + 1;
@@ -58,58 +58,58 @@ QByteArray FormOf(const DTest& test, qint32 rows = 100, qint32 extraColumns = 0)
         for (qint32 q = 1; q <= 10; ++q)
             for (qint32 r = 1; r <= 10; ++r)
             {
-                const qint32 chosen = test.desi.GetDesi(q, r, s) - 1;
+                const qint32 chosen = test.choices.GetChoices(q, r, s) - 1;
                 cells << Surname(chosen) + u' ' + Name(chosen);
             }
         for (qint32 e = 1; e <= extraColumns; ++e)
             cells << (e % 2 ? QStringLiteral("yes") : QStringLiteral("no"));
-        lines << DCsv::Line(cells);
+        lines << CsvFormat::Line(cells);
     }
-    return DCsv::Bytes(lines);
+    return CsvFormat::Bytes(lines);
 }
 
 // The class's test with the names the form writes, and no answers.
-void PrepareTest(DTest& test)
+void PrepareTest(SociometricTest& test)
 {
     BuildLargestTest(test);
     for (qint32 s = 0; s < 100; ++s)
     {
-        test.subj.List().GetSelected(s).appe.Surname().SetText(Surname(s));
-        test.subj.List().GetSelected(s).appe.Name().SetText(Name(s));
+        test.subjects.List().GetSelected(s).name.Surname().SetText(Surname(s));
+        test.subjects.List().GetSelected(s).name.Name().SetText(Name(s));
     }
-    test.desi.New();
+    test.choices.New();
 }
 
 // What the user does in the dialog and on Import: the form read, the other
 // columns ignored, every name of no subject left out, the import; false when
 // the class's answers did not all arrive.
-bool ImportAsTheUser(const QByteArray& bytes, DTest& test, const DTest& source, qint32 extraColumns)
+bool ImportAsTheUser(const QByteArray& bytes, SociometricTest& test, const SociometricTest& source, qint32 extraColumns)
 {
-    DFormImport form(DCsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"), test.subj.List(),
-                     test.desi);
+    FormImport form(CsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"),
+                    test.subjects.List(), test.choices);
     for (qint32 c = form.ColumnCount() - extraColumns; c < form.ColumnCount(); ++c)
         form.SetColumn(c, {});
-    for (const DFormImport::Name& name : form.Problems())
-        form.Resolve(name, DFormImport::kSkipRows);
-    const DFormImport::Plan plan = form.Apply(test.desi);
-    return plan.rows.size() == 100 && test.desi.GetDesi(10, 10, 100) == source.desi.GetDesi(10, 10, 100);
+    for (const FormImport::Name& name : form.Problems())
+        form.Resolve(name, FormImport::kSkipRows);
+    const FormImport::Plan plan = form.Apply(test.choices);
+    return plan.rows.size() == 100 && test.choices.GetChoices(10, 10, 100) == source.choices.GetChoices(10, 10, 100);
 }
 
 void BM_FormImportLarge(benchmark::State& state)
 {
     const qint32 rows = qint32(state.range(0));
     const qint32 extra = qint32(state.range(1));
-    DTest source;
+    SociometricTest source;
     BuildLargestTest(source);
     const QByteArray bytes = FormOf(source, rows, extra);
-    DTest test;
+    SociometricTest test;
     PrepareTest(test);
     for (auto _ : state)
     {
         if (!ImportAsTheUser(bytes, test, source, extra))
             state.SkipWithError("the form was not imported in full");
         state.PauseTiming();
-        test.desi.New();
+        test.choices.New();
         state.ResumeTiming();
     }
     state.counters["file_MiB"] = double(bytes.size()) / (1 << 20);
@@ -121,22 +121,22 @@ BENCHMARK(BM_FormImportLarge)->Args({100000, 0})->Args({100, 19897})->Unit(bench
 
 void BM_FormImport(benchmark::State& state)
 {
-    DTest source;
+    SociometricTest source;
     BuildLargestTest(source);
     const QByteArray bytes = FormOf(source);
-    DTest test;
+    SociometricTest test;
     PrepareTest(test);
     for (auto _ : state)
     {
-        DFormImport form(DCsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"),
-                         test.subj.List(), test.desi);
-        const DFormImport::Plan plan = form.Apply(test.desi);
+        FormImport form(CsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"),
+                        test.subjects.List(), test.choices);
+        const FormImport::Plan plan = form.Apply(test.choices);
         benchmark::DoNotOptimize(plan.rows.size());
         state.PauseTiming();
-        if (plan.rows.size() != 100 || test.desi.GetDesi(10, 10, 100) != source.desi.GetDesi(10, 10, 100))
+        if (plan.rows.size() != 100 || test.choices.GetChoices(10, 10, 100) != source.choices.GetChoices(10, 10, 100))
             state.SkipWithError("the form was not imported in full");
         // Every run writes all 10,000 answers anew.
-        test.desi.New();
+        test.choices.New();
         state.ResumeTiming();
     }
 }
@@ -148,40 +148,40 @@ void BM_FormDialogLarge(benchmark::State& state)
 {
     const qint32 rows = qint32(state.range(0));
     const qint32 extra = qint32(state.range(1));
-    DTest source;
+    SociometricTest source;
     BuildLargestTest(source);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("form.csv"));
-    DFileWriter::Write(path, FormOf(source, rows, extra));
-    DTest test;
+    FileWriter::Write(path, FormOf(source, rows, extra));
+    SociometricTest test;
     PrepareTest(test);
-    DLanguage language(DLanguage::English);
+    InterfaceLanguage language(InterfaceLanguage::English);
     double readMs = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto form = std::make_unique<TFormFormImport>(test, language);
+        auto form = std::make_unique<FormImportDialog>(test, language);
         form->SetOpenDialog([&] { return path; });
         form->FormShow();
         form->show();
         QCoreApplication::processEvents();
         QElapsedTimer read;
         read.start();
-        DFormImport::Read(DFileReader::ReadAll(path), path, test.subj.List(), test.desi);
+        FormImport::Read(FileReader::ReadAll(path), path, test.subjects.List(), test.choices);
         readMs = double(read.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
-        form->ChooseBtClick();
+        form->ChooseButtonClick();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form->NamesSg->model()->rowCount());
+        benchmark::DoNotOptimize(form->namesGrid->model()->rowCount());
         state.PauseTiming();
         // Every guest of the school is a name of no subject.
-        if (form->ColumnsSg->model()->rowCount() != 103 + extra ||
-            (extra == 0 && form->NamesSg->model()->rowCount() != rows - 100))
+        if (form->columnsGrid->model()->rowCount() != 103 + extra ||
+            (extra == 0 && form->namesGrid->model()->rowCount() != rows - 100))
         {
             state.SkipWithError("the form was not shown in full");
             break;
         }
-        state.counters["names"] = form->NamesSg->model()->rowCount();
+        state.counters["names"] = form->namesGrid->model()->rowCount();
         form.reset();
         state.ResumeTiming();
     }

@@ -19,28 +19,28 @@ namespace
 {
 // Picks another subject as answer r of question q for subject s, as the
 // answers page does, and pushes the step.
-void PushAnswer(DTest& test, QUndoStack& stack, qint32 q, qint32 r, qint32 s)
+void PushAnswer(SociometricTest& test, QUndoStack& stack, qint32 q, qint32 r, qint32 s)
 {
-    const qint32 before = test.desi.GetDesi(q, r, s);
+    const qint32 before = test.choices.GetChoices(q, r, s);
     const qint32 after = before % 100 + 1 == s ? (before + 1) % 100 + 1 : before % 100 + 1;
-    test.desi.SetDesi(q, r, s, after);
-    stack.push(new DCommandAnswer(test, q, r, s, before, after));
+    test.choices.SetChoices(q, r, s, after);
+    stack.push(new AnswerCommand(test, q, r, s, before, after));
 }
 
 // Drags subject s's box of the acceptance sociogram by (dx, dy), as the
 // sociogram page does, and pushes the step.
-void PushMove(DTest& test, QUndoStack& stack, qint32 s, int dx, int dy)
+void PushMove(SociometricTest& test, QUndoStack& stack, qint32 s, int dx, int dy)
 {
-    DSubjElemSociOrig& orig = test.subj.List().GetSelected(s).soci.acceptance;
-    const QPoint before = orig.Get();
+    SociogramPosition& origin = test.subjects.List().GetSelected(s).box.acceptance;
+    const QPoint before = origin.Get();
     const QPoint after = before + QPoint(dx, dy);
-    orig.Set(true, after.x(), after.y());
-    stack.push(new DCommandSocMove(test, true, {{s, before, after}}));
+    origin.Set(true, after.x(), after.y());
+    stack.push(new SociogramMoveCommand(test, true, {{s, before, after}}));
 }
 
-void UndoRedo(benchmark::State& state, const std::function<void(DTest&, QUndoStack&)>& push)
+void UndoRedo(benchmark::State& state, const std::function<void(SociometricTest&, QUndoStack&)>& push)
 {
-    DTest test;
+    SociometricTest test;
     BuildLargestTest(test);
     QUndoStack stack;
     push(test, stack);
@@ -53,19 +53,19 @@ void UndoRedo(benchmark::State& state, const std::function<void(DTest&, QUndoSta
 
 void BM_UndoRedoAnswer(benchmark::State& state)
 {
-    UndoRedo(state, [](DTest& test, QUndoStack& stack) { PushAnswer(test, stack, 7, 4, 63); });
+    UndoRedo(state, [](SociometricTest& test, QUndoStack& stack) { PushAnswer(test, stack, 7, 4, 63); });
 }
 
 void BM_UndoRedoSociogramMove(benchmark::State& state)
 {
-    UndoRedo(state, [](DTest& test, QUndoStack& stack) { PushMove(test, stack, 41, 25, -12); });
+    UndoRedo(state, [](SociometricTest& test, QUndoStack& stack) { PushMove(test, stack, 41, 25, -12); });
 }
 
 // 10,000 steps, answers and moves in turn, over the whole largest test: the
 // peak the history adds to the test itself.
 void BM_History10000StepsMemory(benchmark::State& state)
 {
-    DTest test;
+    SociometricTest test;
     BuildLargestTest(test);
     long growth = -1;
     for (auto _ : state)

@@ -2,27 +2,27 @@
 // the largest test, and memory targets of reading test files. bench/run.sh
 // compares the medians and the peaks with the targets.
 
-#include "comparison/testcomparison.h"
 #include "bargraph/bargraphpainter.h"
-#include "picture/fonts.h"
-#include "document/testanalyses.h"
-#include "metrictable/groupindices.h"
-#include "document/analysispainting.h"
-#include "sociogram/sociogramarrangement.h"
-#include "sociogram/sociogramoverlay.h"
-#include "targetdiagram/categorytable.h"
-#include "groups/groupproblem.h"
-#include "groups/groupsettings.h"
-#include "groups/groupsolver.h"
-#include "picture/picturesurface.h"
 #include "bench/benchsupport.h"
 #include "bench/classtest.h"
 #include "bench/largesttest.h"
+#include "comparison/testcomparison.h"
+#include "document/analysispainting.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "export/classreport.h"
 #include "export/picturefile.h"
+#include "groups/groupproblem.h"
+#include "groups/groupsettings.h"
+#include "groups/groupsolver.h"
 #include "language/interfacelanguage.h"
+#include "metrictable/groupindices.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
+#include "picture/picturesurface.h"
+#include "sociogram/sociogramarrangement.h"
+#include "sociogram/sociogramoverlay.h"
+#include "targetdiagram/categorytable.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,8 +51,8 @@ namespace
 // One document with its analyses, built once for all benchmarks.
 struct Load
 {
-    DTest test;
-    DGraph& graph = test.graph;
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
     Load() { BuildLargestTest(test); }
 };
 
@@ -73,8 +73,8 @@ void BM_BarGraphDraw(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        QImage picture = DPicture::Make(1000, 1000);
-        DDrawBar::Draw(load.graph.bar, picture);
+        QImage picture = PictureSurface::Make(1000, 1000);
+        BarGraphPainter::Draw(load.analyses.bar, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -84,8 +84,8 @@ void BM_TargetDiagramDraw(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        QImage picture = DPicture::Make(1000, 1000);
-        load.graph.tar.Draw(picture);
+        QImage picture = PictureSurface::Make(1000, 1000);
+        load.analyses.target.Draw(picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -97,8 +97,8 @@ void BM_CategoriesAndIndices(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(load.graph.tar);
-        const DGraphIndices indices = DGraphIndices::Of(load.graph);
+        const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(load.analyses.target);
+        const GroupIndices indices = GroupIndices::Of(load.analyses);
         benchmark::DoNotOptimize(rows.data());
         benchmark::DoNotOptimize(&indices);
     }
@@ -112,26 +112,26 @@ void BM_CompareLargest(benchmark::State& state)
 {
     static const auto tests = []
     {
-        auto pair = std::make_unique<std::array<DTest, 2>>();
+        auto pair = std::make_unique<std::array<SociometricTest, 2>>();
         for (int t = 0; t < 2; ++t)
         {
-            DTest& test = (*pair)[std::size_t(t)];
+            SociometricTest& test = (*pair)[std::size_t(t)];
             BuildLargestTest(test);
             for (qint32 s = 0; s < 100; ++s)
             {
                 const qint32 k = t == 0 ? s : 99 - s;
-                DSubjElem& subject = test.subj.List().GetSelected(s);
-                subject.appe.Surname().SetText(QStringLiteral("Surname%1").arg(k));
-                subject.appe.Name().SetText(QStringLiteral("Name%1").arg(k));
+                SubjectRecord& subject = test.subjects.List().GetSelected(s);
+                subject.name.Surname().SetText(QStringLiteral("Surname%1").arg(k));
+                subject.name.Name().SetText(QStringLiteral("Name%1").arg(k));
             }
         }
         for (qint32 s = 1; s <= 100; ++s)
-            (*pair)[1].desi.SetDesi(1, 1, s, s % 100 + 1);
+            (*pair)[1].choices.SetChoices(1, 1, s, s % 100 + 1);
         return pair;
     }();
     for (auto _ : state)
     {
-        const DComparison comparison = DComparison::Of((*tests)[0].graph, (*tests)[1].graph);
+        const TestComparison comparison = TestComparison::Of((*tests)[0].analyses, (*tests)[1].analyses);
         benchmark::DoNotOptimize(comparison.rows.data());
     }
 }
@@ -141,8 +141,8 @@ void BM_MetricTableDraw(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        QImage picture = DPicture::Make(1000, 1000);
-        load.graph.met.Draw(picture);
+        QImage picture = PictureSurface::Make(1000, 1000);
+        load.analyses.metrics.Draw(picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -151,12 +151,12 @@ void BM_MetricTableDraw(benchmark::State& state)
 void BM_SociogramDraw(benchmark::State& state)
 {
     Load& load = Largest();
-    load.graph.soc.size.Set(static_cast<qint32>(state.range(0)), static_cast<qint32>(state.range(1)), false);
+    load.analyses.sociogram.size.Set(static_cast<qint32>(state.range(0)), static_cast<qint32>(state.range(1)), false);
     QSize drawn;
     for (auto _ : state)
     {
-        QImage picture = DPicture::Make(1000, 1000);
-        load.graph.soc.Draw(picture);
+        QImage picture = PictureSurface::Make(1000, 1000);
+        load.analyses.sociogram.Draw(picture);
         benchmark::DoNotOptimize(picture.constBits());
         drawn = picture.size();
     }
@@ -169,13 +169,13 @@ void BM_SociogramDraw(benchmark::State& state)
 void BM_SociogramRedraw(benchmark::State& state)
 {
     Load& load = Largest();
-    load.graph.soc.size.Set(800, 600, false);
+    load.analyses.sociogram.size.Set(800, 600, false);
     // The sociogram keeps drawing into this picture; it lives as long as the load.
-    static QImage picture = DPicture::Make(1000, 1000);
-    load.graph.soc.Draw(picture);
+    static QImage picture = PictureSurface::Make(1000, 1000);
+    load.analyses.sociogram.Draw(picture);
     for (auto _ : state)
     {
-        load.graph.soc.Draw();
+        load.analyses.sociogram.Draw();
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -186,21 +186,21 @@ void BM_SociogramRedraw(benchmark::State& state)
 void BM_SociogramHover(benchmark::State& state)
 {
     Load& load = Largest();
-    DGraphSoc& soc = load.graph.soc;
-    soc.size.Set(4000, 4000, false);
-    static QImage picture = DPicture::Make(1000, 1000);
-    soc.Draw(picture);
-    DGraphSocOverlay overlay;
-    std::vector<DSubjElem>& subjects = load.test.subj.List().Get();
+    SociogramAnalysis& sociogram = load.analyses.sociogram;
+    sociogram.size.Set(4000, 4000, false);
+    static QImage picture = PictureSurface::Make(1000, 1000);
+    sociogram.Draw(picture);
+    SociogramOverlay overlay;
+    std::vector<SubjectRecord>& subjects = load.test.subjects.List().Get();
     std::size_t k = 0;
     for (auto _ : state)
     {
-        overlay.Restore(picture, soc.Bitmap());
-        soc.Sel().New(subjects[k++ % subjects.size()]);
-        overlay.Draw(picture, soc);
+        overlay.Restore(picture, sociogram.Bitmap());
+        sociogram.Selection().New(subjects[k++ % subjects.size()]);
+        overlay.Draw(picture, sociogram);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    soc.Sel().Clear();
+    sociogram.Selection().Clear();
 }
 
 // The sociogram saved as SVG, with its caption, as the page's Save picture
@@ -208,14 +208,14 @@ void BM_SociogramHover(benchmark::State& state)
 void BM_SociogramSvg(benchmark::State& state)
 {
     Load& load = Largest();
-    load.graph.soc.size.Set(800, 600, false);
-    const QStringList caption = DGraphPainting::CaptionLines(DGraphPainting::Analysis::Sociogram, load.graph,
-                                                             QStringLiteral("largest.KalCir"), QDate(2026, 12, 11));
+    load.analyses.sociogram.size.Set(800, 600, false);
+    const QStringList caption = AnalysisPainting::CaptionLines(AnalysisPainting::Analysis::Sociogram, load.analyses,
+                                                               QStringLiteral("largest.KalCir"), QDate(2026, 12, 11));
     for (auto _ : state)
     {
-        const QByteArray svg = DPictureFile::Bytes(
-            DPictureFile::Format::Svg,
-            DGraphPainting::Of(DGraphPainting::Analysis::Sociogram, load.graph).WithCaption(caption));
+        const QByteArray svg = PictureFile::Bytes(
+            PictureFile::Format::Svg,
+            AnalysisPainting::Of(AnalysisPainting::Analysis::Sociogram, load.analyses).WithCaption(caption));
         benchmark::DoNotOptimize(svg.constData());
     }
 }
@@ -225,55 +225,56 @@ void BM_SociogramSvg(benchmark::State& state)
 void BM_SociogramDragMove(benchmark::State& state)
 {
     Load& load = Largest();
-    DGraphSoc& soc = load.graph.soc;
-    soc.size.Set(4000, 4000, false);
-    static QImage picture = DPicture::Make(1000, 1000);
-    std::vector<DSubjElem>& subjects = load.test.subj.List().Get();
-    DSubjElem& dragged = subjects[subjects.size() / 2];
-    const QPoint from = soc.SubjOrigGet(dragged);
-    soc.Sel().New(dragged);
-    soc.Sel().MoveStart(0, 0);
-    soc.Draw(picture);
-    DGraphSocOverlay overlay;
+    SociogramAnalysis& sociogram = load.analyses.sociogram;
+    sociogram.size.Set(4000, 4000, false);
+    static QImage picture = PictureSurface::Make(1000, 1000);
+    std::vector<SubjectRecord>& subjects = load.test.subjects.List().Get();
+    SubjectRecord& dragged = subjects[subjects.size() / 2];
+    const QPoint from = sociogram.SubjectOriginGet(dragged);
+    sociogram.Selection().New(dragged);
+    sociogram.Selection().MoveStart(0, 0);
+    sociogram.Draw(picture);
+    SociogramOverlay overlay;
     int k = 0;
     for (auto _ : state)
     {
-        overlay.Restore(picture, soc.Bitmap());
+        overlay.Restore(picture, sociogram.Bitmap());
         const int step = k++ % 16;
-        soc.SubjOrig(dragged).Set(false, from.x() + 3 * step, from.y() + 2 * step);
-        overlay.Draw(picture, soc);
+        sociogram.SubjectOrigin(dragged).Set(false, from.x() + 3 * step, from.y() + 2 * step);
+        overlay.Draw(picture, sociogram);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    soc.SubjOrig(dragged).Set(false, from.x(), from.y());
-    soc.Sel().MoveStop();
-    soc.Sel().Clear();
+    sociogram.SubjectOrigin(dragged).Set(false, from.x(), from.y());
+    sociogram.Selection().MoveStop();
+    sociogram.Selection().Clear();
 }
 
 // Arrange on a test at width x height (state ranges 0 and 1) by the kind in
 // range 2, from the grid the sociogram starts with. Reports the line
 // crossings of that grid and of the arrangement.
-void Arrange(benchmark::State& state, DTest& test)
+void Arrange(benchmark::State& state, SociometricTest& test)
 {
-    DGraphSoc& soc = test.graph.soc;
-    soc.size.Set(static_cast<qint32>(state.range(0)), static_cast<qint32>(state.range(1)), false);
+    SociogramAnalysis& sociogram = test.analyses.sociogram;
+    sociogram.size.Set(static_cast<qint32>(state.range(0)), static_cast<qint32>(state.range(1)), false);
     QImage picture;
-    soc.Draw(picture);
+    sociogram.Draw(picture);
     std::vector<QPoint> grid;
-    for (const DSubjElem& subject : test.subj.List().Get())
-        grid.push_back(soc.SubjOrigGet(subject));
-    const auto kind = static_cast<DGraphSocArrange::Kind>(state.range(2));
+    for (const SubjectRecord& subject : test.subjects.List().Get())
+        grid.push_back(sociogram.SubjectOriginGet(subject));
+    const auto kind = static_cast<SociogramArrangement::Kind>(state.range(2));
     std::vector<QPoint> arranged;
     for (auto _ : state)
     {
-        arranged = DGraphSocArrange::Arrange(soc, test.subj.List(), kind, {});
+        arranged = SociogramArrangement::Arrange(sociogram, test.subjects.List(), kind, {});
         benchmark::DoNotOptimize(arranged.data());
     }
-    const std::vector<DGraphSocArrange::Tie> ties = DGraphSocArrange::Ties(soc, test.subj.List().Get());
+    const std::vector<SociogramArrangement::Tie> ties =
+        SociogramArrangement::Ties(sociogram, test.subjects.List().Get());
     // A label, not counters: the CSV report takes counters only when every
     // benchmark of the run has the same ones.
     state.SetLabel(QStringLiteral("crossings grid=%1 arranged=%2")
-                       .arg(DGraphSocArrange::Crossings(grid, ties))
-                       .arg(DGraphSocArrange::Crossings(arranged, ties))
+                       .arg(SociogramArrangement::Crossings(grid, ties))
+                       .arg(SociogramArrangement::Crossings(arranged, ties))
                        .toStdString());
 }
 
@@ -284,7 +285,7 @@ void BM_ArrangeLargest(benchmark::State& state)
 
 void BM_ArrangeClass(benchmark::State& state)
 {
-    static DTest test;
+    static SociometricTest test;
     BuildClassTest(test);
     Arrange(state, test);
 }
@@ -293,7 +294,7 @@ void BM_TestFileWriteRead(benchmark::State& state)
 {
     Load& load = Largest();
     const QString path = Scratch().filePath(QStringLiteral("largest.KalCir"));
-    DTest copy;
+    SociometricTest copy;
     for (auto _ : state)
     {
         load.test.file.Write(path);
@@ -312,7 +313,7 @@ void ExportProcess(benchmark::State& state, const char* kind, const char* output
     // hovering and dragging leave it at 4000 x 4000, which would make this
     // one time the encoding of a picture some 30 times larger, depending on which
     // benchmarks ran before.
-    load.graph.soc.size = DGraphSocSize();
+    load.analyses.sociogram.size = SociogramSize();
     load.test.file.Write(input);
     for (auto _ : state)
     {
@@ -339,7 +340,7 @@ void BM_ClassReport(benchmark::State& state)
     Load& load = Largest();
     for (auto _ : state)
     {
-        const QByteArray pdf = DClassReport::Pdf(load.test, QStringLiteral("largest.KalCir"), QDate(2026, 12, 11));
+        const QByteArray pdf = ClassReport::Pdf(load.test, QStringLiteral("largest.KalCir"), QDate(2026, 12, 11));
         benchmark::DoNotOptimize(pdf.constData());
     }
 }
@@ -370,7 +371,7 @@ void BM_BarePngProcess(benchmark::State& state)
 // with its peak growth and the limit; bench/run.sh checks the two.
 void MeasureRead(benchmark::State& state, const QString& path, bool readable, long limitKiB)
 {
-    DTest test;
+    SociometricTest test;
     long growth = -1;
     for (auto _ : state)
         growth = PeakGrowthKiB(
@@ -381,7 +382,7 @@ void MeasureRead(benchmark::State& state, const QString& path, bool readable, lo
                     test.file.Read(path);
                     return readable;
                 }
-                catch (const EError&)
+                catch (const SocioError&)
                 {
                     return !readable;
                 }
@@ -394,20 +395,20 @@ void MeasureRead(benchmark::State& state, const QString& path, bool readable, lo
 
 // A class as teachers test it: two questions, one positive and one negative,
 // three answers each, drawn from a fixed seed; every other subject female.
-void BuildClassTest(DTest& test, qint32 subjects)
+void BuildClassTest(SociometricTest& test, qint32 subjects)
 {
     test.New();
-    test.ques.List().SetSize(2, false);
-    test.ques.List().GetSelected(1).type.SetValue(0, false);
-    test.answ.num.SetValue(3, false);
-    test.subj.List().SetSize(subjects, false);
+    test.questions.List().SetSize(2, false);
+    test.questions.List().GetSelected(1).type.SetValue(0, false);
+    test.answers.number.SetValue(3, false);
+    test.subjects.List().SetSize(subjects, false);
     std::mt19937 random(20261210u + quint32(subjects));
     for (qint32 s = 1; s <= subjects; ++s)
     {
-        test.subj.List().GetSelected(s - 1).sex.SetValue(s % 2, false);
+        test.subjects.List().GetSelected(s - 1).sex.SetValue(s % 2, false);
         for (qint32 q = 1; q <= 2; ++q)
             for (qint32 r = 1; r <= 3; ++r)
-                test.desi.SetDesi(q, r, s, (s + qint32(random() % quint32(subjects - 1))) % subjects + 1);
+                test.choices.SetChoices(q, r, s, (s + qint32(random() % quint32(subjects - 1))) % subjects + 1);
     }
 }
 
@@ -415,25 +416,26 @@ void BuildClassTest(DTest& test, qint32 subjects)
 // of 30 and of 100 (state.range(0) subjects).
 void BM_GroupsSolve(benchmark::State& state)
 {
-    DTest test;
+    SociometricTest test;
     BuildClassTest(test, qint32(state.range(0)));
-    DGroupSettings settings;
+    GroupSettings settings;
     settings.balanceSexes = true;
-    const DGroupProblem problem = DGroupProblem::FromTest(test.desi, test.subj.List(), settings);
+    const GroupProblem problem = GroupProblem::FromTest(test.choices, test.subjects.List(), settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DGroupSolver::Solve(problem).score.acceptances);
+        benchmark::DoNotOptimize(GroupSolver::Solve(problem).score.acceptances);
 }
 
 // The largest test, where each subject accepts half the class: its positive
 // questions in groups of four.
 void BM_GroupsSolveLargest(benchmark::State& state)
 {
-    DGroupSettings settings;
+    GroupSettings settings;
     for (qint32 q = 5; q < 10; ++q)
         settings.SetQuestion(q, false);
-    const DGroupProblem problem = DGroupProblem::FromTest(Largest().test.desi, Largest().test.subj.List(), settings);
+    const GroupProblem problem =
+        GroupProblem::FromTest(Largest().test.choices, Largest().test.subjects.List(), settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DGroupSolver::Solve(problem).score.acceptances);
+        benchmark::DoNotOptimize(GroupSolver::Solve(problem).score.acceptances);
 }
 
 // Pairs, the exact optimum by a maximum-weight matching, with the sexes
@@ -441,14 +443,14 @@ void BM_GroupsSolveLargest(benchmark::State& state)
 // best subject added to the best pairing of the others).
 void BM_GroupsPairs(benchmark::State& state)
 {
-    DTest test;
+    SociometricTest test;
     BuildClassTest(test, qint32(state.range(0)));
-    DGroupSettings settings;
+    GroupSettings settings;
     settings.value = 2;
     settings.balanceSexes = true;
-    const DGroupProblem problem = DGroupProblem::FromTest(test.desi, test.subj.List(), settings);
+    const GroupProblem problem = GroupProblem::FromTest(test.choices, test.subjects.List(), settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DGroupSolver::Solve(problem).score.acceptances);
+        benchmark::DoNotOptimize(GroupSolver::Solve(problem).score.acceptances);
 }
 
 // A test file whose first surname claims about 10^9 code units, made 2 GB
@@ -479,7 +481,7 @@ void BM_ReadLargestMemory(benchmark::State& state)
 {
     const QString path = Scratch().filePath(QStringLiteral("longest.KalCir"));
     {
-        DTest test;
+        SociometricTest test;
         BuildLargestTest(test);
         FillLongestTexts(test);
         test.file.Write(path);
@@ -561,5 +563,5 @@ BENCHMARK(BM_ReadLargestMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, DFonts::Install);
+    return RunBenchmarks(argc, argv, Fonts::Install);
 }

@@ -27,7 +27,7 @@ int RunBenchmarks(int argc, char** argv, const std::function<void()>& prepare = 
     Application app(argc, argv);
     if (prepare)
         prepare();
-    DLanguage language(DLanguage::Store::Off);
+    InterfaceLanguage language(InterfaceLanguage::Store::Off);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

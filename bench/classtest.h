@@ -9,14 +9,14 @@
 // mostly among themselves, a few well-liked subjects are chosen from every
 // circle, and subject 24 neither chooses nor is chosen. The choices come from
 // a fixed sequence, so the test is the same every time.
-inline void BuildClassTest(DTest& test)
+inline void BuildClassTest(SociometricTest& test)
 {
     test.New();
-    test.ques.List().SetSize(4, false);
-    test.answ.num.SetValue(3, false);
-    test.subj.List().SetSize(24, false);
+    test.questions.List().SetSize(4, false);
+    test.answers.number.SetValue(3, false);
+    test.subjects.List().SetSize(24, false);
     for (qint32 q = 0; q < 4; ++q)
-        test.ques.List().GetSelected(q).type.SetValue(q < 2 ? 1 : 0, false);
+        test.questions.List().GetSelected(q).type.SetValue(q < 2 ? 1 : 0, false);
     quint32 seed = 12345;
     auto next = [&seed](quint32 n)
     {
@@ -46,7 +46,7 @@ inline void BuildClassTest(DTest& test)
                         c = 23;
                 } while (c == s || std::find(chosen.begin(), chosen.end(), c) != chosen.end());
                 chosen.push_back(c);
-                test.desi.SetDesi(q, r, s, c);
+                test.choices.SetChoices(q, r, s, c);
             }
         }
     }

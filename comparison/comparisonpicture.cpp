@@ -1,9 +1,9 @@
 #include "comparison/comparisonpicture.h"
 
-#include "sociogram/sociogramanalysis.h"
-#include "picture/picturesurface.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
+#include "picture/picturesurface.h"
+#include "sociogram/sociogramanalysis.h"
 #include "subjects/subjectlist.h"
 
 #include <QPainter>
@@ -15,7 +15,7 @@
 
 namespace
 {
-using State = DComparisonPicture::State;
+using State = ComparisonPicture::State;
 
 constexpr int kMargin = 20;
 // Beyond this a stored position is taken as damaged, not as a huge picture.
@@ -40,15 +40,15 @@ QPen PenOf(State state)
     }
 }
 
-QPoint Centre(const DSubjElem& subject, DComparison::Sociogram type)
+QPoint Centre(const SubjectRecord& subject, TestComparison::Sociogram type)
 {
     const QPoint stored =
-        type == DComparison::Acceptance ? subject.soci.acceptance.Get() : subject.soci.rejection.Get();
-    const int half = DComparisonPicture::kBox / 2;
+        type == TestComparison::Acceptance ? subject.box.acceptance.Get() : subject.box.rejection.Get();
+    const int half = ComparisonPicture::kBox / 2;
     if (stored.x() > half && stored.y() > half && stored.x() < kFarthest && stored.y() < kFarthest)
         return stored;
     QPoint cell(half, half);
-    DGraphSoc::GridPosition(subject.id.GetValue(), 1000, 1000, DComparisonPicture::kBox, cell);
+    SociogramAnalysis::GridPosition(subject.id.GetValue(), 1000, 1000, ComparisonPicture::kBox, cell);
     return cell;
 }
 
@@ -59,7 +59,7 @@ std::optional<QLine> Between(QPoint from, QPoint to)
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
     const double longest = std::max(std::abs(dx), std::abs(dy));
-    const double t = (DComparisonPicture::kBox / 2.0 + 2.0) / std::max(longest, 1.0);
+    const double t = (ComparisonPicture::kBox / 2.0 + 2.0) / std::max(longest, 1.0);
     if (t >= 0.5)
         return std::nullopt;
     const double length = std::hypot(dx, dy);
@@ -86,13 +86,13 @@ void PaintArrow(QPainter& painter, const QLine& line, const QColor& colour)
 }
 } // namespace
 
-DComparisonPicture::Layout DComparisonPicture::Compute(const DSubjList& subjects, const DComparison& comparison,
-                                                       DComparison::Sociogram type)
+ComparisonPicture::Layout ComparisonPicture::Compute(const SubjectList& subjects, const TestComparison& comparison,
+                                                     TestComparison::Sociogram type)
 {
     Layout layout;
-    const std::vector<DSubjElem>& list = subjects.Get();
+    const std::vector<SubjectRecord>& list = subjects.Get();
     std::vector<bool> paired(list.size(), false);
-    for (const DComparison::Row& row : comparison.rows)
+    for (const TestComparison::Row& row : comparison.rows)
         paired[std::size_t(row.current)] = true;
 
     std::vector<QPoint> centres;
@@ -104,18 +104,18 @@ DComparisonPicture::Layout DComparisonPicture::Compute(const DSubjList& subjects
         centres.push_back(centre);
         Box box;
         box.rect = QRect(centre - QPoint(kBox / 2, kBox / 2), QSize(kBox, kBox));
-        box.text = QString::number(list[i].id.GetValue()) + QLatin1Char('\n') + list[i].appe.Surname().ToString();
+        box.text = QString::number(list[i].id.GetValue()) + QLatin1Char('\n') + list[i].name.Surname().ToString();
         box.unmatched = !paired[i];
         right = std::max(right, box.rect.right() + kMargin);
         bottom = std::max(bottom, box.rect.bottom() + kMargin);
         layout.boxes.push_back(std::move(box));
     }
 
-    const DComparison::Ties& ties = comparison.ties[std::size_t(type)];
-    const std::pair<const std::vector<DComparison::Tie>*, State> groups[] = {
+    const TestComparison::Ties& ties = comparison.ties[std::size_t(type)];
+    const std::pair<const std::vector<TestComparison::Tie>*, State> groups[] = {
         {&ties.stayed, State::Stayed}, {&ties.disappeared, State::Disappeared}, {&ties.appeared, State::Appeared}};
     for (const auto& [group, state] : groups)
-        for (const DComparison::Tie& tie : *group)
+        for (const TestComparison::Tie& tie : *group)
         {
             const std::size_t from = std::size_t(tie.first - 1);
             const std::size_t to = std::size_t(tie.second - 1);
@@ -125,15 +125,15 @@ DComparisonPicture::Layout DComparisonPicture::Compute(const DSubjList& subjects
                 layout.lines.push_back({*line, state});
         }
 
-    layout.rowHeight = DPicture::LineHeight(DPicture::Font(9)) + 4;
+    layout.rowHeight = PictureSurface::LineHeight(PictureSurface::Font(9)) + 4;
     layout.legend = QPoint(kMargin, bottom);
     layout.size = QSize(right, bottom + (kStates + 1) * layout.rowHeight + kMargin);
     return layout;
 }
 
-void DComparisonPicture::Paint(QPainter& painter, const Layout& layout, DComparison::Sociogram type)
+void ComparisonPicture::Paint(QPainter& painter, const Layout& layout, TestComparison::Sociogram type)
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     painter.fillRect(QRect(QPoint(0, 0), layout.size), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The ties that stayed first, so that the changes lie on top.
@@ -147,7 +147,7 @@ void DComparisonPicture::Paint(QPainter& painter, const Layout& layout, DCompari
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    painter.setFont(DPicture::Font(8));
+    painter.setFont(PictureSurface::Font(8));
     for (const Box& box : layout.boxes)
     {
         painter.setPen(box.unmatched ? QColor(170, 170, 170) : QColor(Qt::black));
@@ -160,13 +160,13 @@ void DComparisonPicture::Paint(QPainter& painter, const Layout& layout, DCompari
                          painter.fontMetrics().elidedText(lines.value(1), Qt::ElideRight, inner.width()));
     }
 
-    painter.setFont(DPicture::Font(9, true));
+    painter.setFont(PictureSurface::Font(9, true));
     painter.setPen(Qt::black);
     const int h = layout.rowHeight;
     QPoint at = layout.legend;
     painter.drawText(QRect(at, QSize(layout.size.width() - at.x(), h)), Qt::AlignLeft | Qt::AlignVCenter,
-                     lang.GetStr(type == DComparison::Acceptance ? 24120 : 24130));
-    painter.setFont(DPicture::Font(9));
+                     language.GetText(type == TestComparison::Acceptance ? 24120 : 24130));
+    painter.setFont(PictureSurface::Font(9));
     for (int state = 0; state < kStates; ++state)
     {
         at.ry() += h;
@@ -179,19 +179,21 @@ void DComparisonPicture::Paint(QPainter& painter, const Layout& layout, DCompari
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::black);
         painter.drawText(QRect(at + QPoint(50, 0), QSize(layout.size.width() - at.x() - 50, h)),
-                         Qt::AlignLeft | Qt::AlignVCenter, lang.GetStr(kStateIds[state]));
+                         Qt::AlignLeft | Qt::AlignVCenter, language.GetText(kStateIds[state]));
     }
 }
 
-QImage DComparisonPicture::Draw(const DSubjList& subjects, const DComparison& comparison, DComparison::Sociogram type)
+QImage ComparisonPicture::Draw(const SubjectList& subjects, const TestComparison& comparison,
+                               TestComparison::Sociogram type)
 {
-    return EError::Guard("DComparisonPicture::Draw()",
-                         [&]
-                         {
-                             const Layout layout = Compute(subjects, comparison, type);
-                             QImage picture = DPicture::MakeChecked(layout.size.width(), layout.size.height());
-                             QPainter painter(&picture);
-                             Paint(painter, layout, type);
-                             return picture;
-                         });
+    return SocioError::Guard("DComparisonPicture::Draw()",
+                             [&]
+                             {
+                                 const Layout layout = Compute(subjects, comparison, type);
+                                 QImage picture =
+                                     PictureSurface::MakeChecked(layout.size.width(), layout.size.height());
+                                 QPainter painter(&picture);
+                                 Paint(painter, layout, type);
+                                 return picture;
+                             });
 }

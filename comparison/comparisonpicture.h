@@ -10,13 +10,13 @@
 
 #include <vector>
 
-class DSubjList;
+class SubjectList;
 class QPainter;
 
 // The compared sociogram: the current test's boxes where its sociogram of
 // the same type placed them, and the ties between subjects found in both
 // tests drawn by what became of them, with a legend below.
-class DComparisonPicture
+class ComparisonPicture
 {
 public:
     enum class State
@@ -53,7 +53,8 @@ public:
 
     // A stored position outside the picture (or none yet) takes the
     // sociogram's grid cell of the subject's identifier.
-    static Layout Compute(const DSubjList& subjects, const DComparison& comparison, DComparison::Sociogram type);
-    static void Paint(QPainter& painter, const Layout& layout, DComparison::Sociogram type);
-    static QImage Draw(const DSubjList& subjects, const DComparison& comparison, DComparison::Sociogram type);
+    static Layout Compute(const SubjectList& subjects, const TestComparison& comparison,
+                          TestComparison::Sociogram type);
+    static void Paint(QPainter& painter, const Layout& layout, TestComparison::Sociogram type);
+    static QImage Draw(const SubjectList& subjects, const TestComparison& comparison, TestComparison::Sociogram type);
 };

@@ -1,14 +1,14 @@
 #include "comparison/testcomparison.h"
 
-#include "document/testanalyses.h"
-#include "targetdiagram/targetdiagram.h"
-#include "targetdiagram/categorytable.h"
 #include "answers/choicematrix.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
 #include "questions/testquestions.h"
-#include "subjects/testsubjects.h"
 #include "subjects/namematcher.h"
+#include "subjects/testsubjects.h"
+#include "targetdiagram/categorytable.h"
+#include "targetdiagram/targetdiagram.h"
 
 #include <algorithm>
 
@@ -17,14 +17,14 @@ namespace
 // The questions an analysis counts, by index from 0.
 using Selection = std::vector<bool>;
 
-Selection Selected(const DGraph& graph, bool target)
+Selection Selected(const TestAnalyses& analyses, bool target)
 {
-    const DQuesList& list = graph.Ques().List();
+    const QuestionList& list = analyses.Ques().List();
     Selection selected(std::size_t(list.GetSize()));
     for (qint32 q = 0; q < list.GetSize(); ++q)
     {
-        const DQuesElem& question = list.GetSelected(q);
-        selected[std::size_t(q)] = (target ? question.graphTar : question.graphSoc).IsRequested();
+        const QuestionRecord& question = list.GetSelected(q);
+        selected[std::size_t(q)] = (target ? question.targetDiagram : question.sociogramAnalysis).IsRequested();
     }
     return selected;
 }
@@ -32,9 +32,9 @@ Selection Selected(const DGraph& graph, bool target)
 // What a selection means in a test: each selected question with its
 // polarity, so that a selection of the same numbers over questions of
 // another kind still counts as a different one.
-std::vector<std::pair<qint32, bool>> Meaning(const DGraph& graph, const Selection& selected)
+std::vector<std::pair<qint32, bool>> Meaning(const TestAnalyses& analyses, const Selection& selected)
 {
-    const DQuesList& list = graph.Ques().List();
+    const QuestionList& list = analyses.Ques().List();
     std::vector<std::pair<qint32, bool>> meaning;
     for (qint32 q = 0; q < list.GetSize() && std::size_t(q) < selected.size(); ++q)
         if (selected[std::size_t(q)])
@@ -42,36 +42,36 @@ std::vector<std::pair<qint32, bool>> Meaning(const DGraph& graph, const Selectio
     return meaning;
 }
 
-DDesi::QuestionFilter Filter(const Selection& selected)
+ChoiceMatrix::QuestionFilter Filter(const Selection& selected)
 {
     return [&selected](qint32 q) { return std::size_t(q) < selected.size() && selected[std::size_t(q)]; };
 }
 
-// What DGraphTar::Count gives, but through a selection that need not be
+// What TargetDiagram::Count gives, but through a selection that need not be
 // the test's own.
-DGraphTar::Counts Count(const DGraph& graph, const Selection& selected)
+TargetDiagram::Counts Count(const TestAnalyses& analyses, const Selection& selected)
 {
-    const DDesi& desi = graph.Desi();
-    const std::size_t n = graph.Subj().List().Get().size();
-    DGraphTar::Counts counts;
-    counts.answers = desi.AnswCount();
+    const ChoiceMatrix& choices = analyses.Choices();
+    const std::size_t n = analyses.Subject().List().Get().size();
+    TargetDiagram::Counts counts;
+    counts.answers = choices.AnswerCount();
     counts.acceptances.assign(n, 0);
     counts.rejections.assign(n, 0);
     for (const bool positive : {true, false})
     {
         std::vector<quint32>& received = positive ? counts.acceptances : counts.rejections;
-        desi.Choices(positive, Filter(selected),
-                     [&](qint32, qint32 chosen, qint32)
-                     {
-                         if (chosen >= 1 && std::size_t(chosen) <= n)
-                             ++received[std::size_t(chosen - 1)];
-                     });
+        choices.Choices(positive, Filter(selected),
+                        [&](qint32, qint32 chosen, qint32)
+                        {
+                            if (chosen >= 1 && std::size_t(chosen) <= n)
+                                ++received[std::size_t(chosen - 1)];
+                        });
     }
-    for (const auto& [q, positive] : Meaning(graph, selected))
+    for (const auto& [q, positive] : Meaning(analyses, selected))
     {
         if (positive)
             ++counts.positive;
-        else if (graph.Ques().List().GetSelected(q).type.IsNegative())
+        else if (analyses.Ques().List().GetSelected(q).type.IsNegative())
             ++counts.negative;
     }
     return counts;
@@ -79,19 +79,19 @@ DGraphTar::Counts Count(const DGraph& graph, const Selection& selected)
 
 // Preference and impact without spread place nobody, as in the categories
 // table.
-std::vector<int> Slots(int scheme, const DGraphTar::Counts& counts)
+std::vector<int> Slots(int scheme, const TargetDiagram::Counts& counts)
 {
-    if (scheme == DGraphTarStat::Preference && !DGraphTar::TryStandardise(counts.acceptances, counts.rejections))
-        return std::vector<int>(counts.acceptances.size(), DGraphTarTable::kNone);
-    return DGraphTar::Slots(scheme, counts);
+    if (scheme == CategoryScheme::Preference && !TargetDiagram::TryStandardise(counts.acceptances, counts.rejections))
+        return std::vector<int>(counts.acceptances.size(), CategoryTable::kNone);
+    return TargetDiagram::Slots(scheme, counts);
 }
 
 // Every tie chooser -> chosen of one polarity, as identifiers of the test.
-std::vector<DComparison::Tie> TiesOf(const DGraph& graph, bool positive, const Selection& selected)
+std::vector<TestComparison::Tie> TiesOf(const TestAnalyses& analyses, bool positive, const Selection& selected)
 {
-    std::vector<DComparison::Tie> ties;
-    graph.Desi().Choices(positive, Filter(selected),
-                         [&](qint32 chooser, qint32 chosen, qint32) { ties.emplace_back(chooser, chosen); });
+    std::vector<TestComparison::Tie> ties;
+    analyses.Choices().Choices(positive, Filter(selected),
+                               [&](qint32 chooser, qint32 chosen, qint32) { ties.emplace_back(chooser, chosen); });
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());
     return ties;
@@ -99,22 +99,22 @@ std::vector<DComparison::Tie> TiesOf(const DGraph& graph, bool positive, const S
 
 } // namespace
 
-DComparison DComparison::Of(const DGraph& current, const DGraph& other)
+TestComparison TestComparison::Of(const TestAnalyses& current, const TestAnalyses& other)
 {
-    return EError::Guard(
+    return SocioError::Guard(
         "DComparison::Of()",
         [&]
         {
-            current.Desi().Verify();
-            other.Desi().Verify();
-            const std::vector<DSubjElem>& ours = current.Subj().List().Get();
-            const std::vector<DSubjElem>& theirs = other.Subj().List().Get();
+            current.Choices().Verify();
+            other.Choices().Verify();
+            const std::vector<SubjectRecord>& ours = current.Subject().List().Get();
+            const std::vector<SubjectRecord>& theirs = other.Subject().List().Get();
 
-            DComparison result;
-            result.scheme = DGraphTarTable::StoredScheme(current.tar);
+            TestComparison result;
+            result.scheme = CategoryTable::StoredScheme(current.target);
             const Selection target = Selected(current, true);
             const Selection social = Selected(current, false);
-            result.differs = result.scheme != DGraphTarTable::StoredScheme(other.tar) ||
+            result.differs = result.scheme != CategoryTable::StoredScheme(other.target) ||
                              Meaning(current, target) != Meaning(other, Selected(other, true)) ||
                              Meaning(current, social) != Meaning(other, Selected(other, false));
 
@@ -122,11 +122,11 @@ DComparison DComparison::Of(const DGraph& current, const DGraph& other)
             // most: a second subject of the same name stays unmatched.
             std::vector<qint32> partner(ours.size(), -1);
             std::vector<qint32> partnerOther(theirs.size(), -1);
-            const QList<DSubjMatch::Result> matches = DSubjMatch(ours).MatchAll(theirs);
+            const QList<NameMatcher::Result> matches = NameMatcher(ours).MatchAll(theirs);
             for (qsizetype j = 0; j < matches.size(); ++j)
             {
-                const DSubjMatch::Result& match = matches[j];
-                if (match.kind == DSubjMatch::Kind::Matched && partner[std::size_t(match.index)] < 0)
+                const NameMatcher::Result& match = matches[j];
+                if (match.kind == NameMatcher::Kind::Matched && partner[std::size_t(match.index)] < 0)
                 {
                     partner[std::size_t(match.index)] = qint32(j);
                     partnerOther[std::size_t(j)] = match.index;
@@ -134,13 +134,13 @@ DComparison DComparison::Of(const DGraph& current, const DGraph& other)
             }
             for (std::size_t i = 0; i < ours.size(); ++i)
                 if (partner[i] < 0)
-                    result.onlyCurrent << ours[i].appe.ToString(true);
+                    result.onlyCurrent << ours[i].name.ToString(true);
             for (std::size_t j = 0; j < theirs.size(); ++j)
                 if (partnerOther[j] < 0)
-                    result.onlyOther << theirs[j].appe.ToString(true);
+                    result.onlyOther << theirs[j].name.ToString(true);
 
-            const DGraphTar::Counts now = Count(current, target);
-            const DGraphTar::Counts before = Count(other, target);
+            const TargetDiagram::Counts now = Count(current, target);
+            const TargetDiagram::Counts before = Count(other, target);
             const std::vector<int> nowSlots = Slots(result.scheme, now);
             const std::vector<int> beforeSlots = Slots(result.scheme, before);
             for (std::size_t i = 0; i < ours.size(); ++i)
@@ -152,8 +152,8 @@ DComparison DComparison::Of(const DGraph& current, const DGraph& other)
                 row.current = qint32(i);
                 row.other = qint32(j);
                 row.id = ours[i].id.GetValue();
-                row.surname = ours[i].appe.Surname().ToString();
-                row.name = ours[i].appe.Name().ToString();
+                row.surname = ours[i].name.Surname().ToString();
+                row.name = ours[i].name.Name().ToString();
                 row.before = {before.acceptances[j], before.rejections[j], beforeSlots[j]};
                 row.now = {now.acceptances[i], now.rejections[i], nowSlots[i]};
                 result.rows.push_back(std::move(row));
@@ -197,19 +197,19 @@ DComparison DComparison::Of(const DGraph& current, const DGraph& other)
         });
 }
 
-QStringList DComparison::Header()
+QStringList TestComparison::Header()
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     QStringList header;
     for (const int id : {25200, 25210, 25220, 34700, 34710, 34720, 34730, 34740, 34750, 34760, 34770, 34780})
-        header << lang.GetStr(id);
+        header << language.GetText(id);
     return header;
 }
 
-QStringList DComparison::Cells(const Row& row) const
+QStringList TestComparison::Cells(const Row& row) const
 {
-    const QString before = DGraphTarTable::Letter(scheme, row.before.slot);
-    const QString now = DGraphTarTable::Letter(scheme, row.now.slot);
+    const QString before = CategoryTable::Letter(scheme, row.before.slot);
+    const QString now = CategoryTable::Letter(scheme, row.now.slot);
     return {QString::number(row.id),
             row.surname,
             row.name,
@@ -224,41 +224,41 @@ QStringList DComparison::Cells(const Row& row) const
             before == now ? QString() : before + QStringLiteral(" \u2192 ") + now};
 }
 
-QString DComparison::SchemeText() const
+QString TestComparison::SchemeText() const
 {
-    const DLanguage& lang = DLanguage::Active();
-    QString text = lang.GetMsg(34790, {DGraphTarTable::SchemeName(scheme)});
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    QString text = language.GetMessage(34790, {CategoryTable::SchemeName(scheme)});
     if (differs)
-        text += QLatin1Char(' ') + lang.GetStr(34800);
+        text += QLatin1Char(' ') + language.GetText(34800);
     return text;
 }
 
-QStringList DComparison::UnmatchedLines() const
+QStringList TestComparison::UnmatchedLines() const
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     QStringList lines;
     if (!onlyCurrent.isEmpty())
-        lines << lang.GetMsg(34810, {onlyCurrent.join(QStringLiteral(", "))});
+        lines << language.GetMessage(34810, {onlyCurrent.join(QStringLiteral(", "))});
     if (!onlyOther.isEmpty())
-        lines << lang.GetMsg(34820, {onlyOther.join(QStringLiteral(", "))});
+        lines << language.GetMessage(34820, {onlyOther.join(QStringLiteral(", "))});
     return lines;
 }
 
-QString DComparison::Text() const
+QString TestComparison::Text() const
 {
-    QStringList lines{SchemeText(), QString(), DCsv::ClipboardLine(Header())};
+    QStringList lines{SchemeText(), QString(), CsvFormat::ClipboardLine(Header())};
     for (const Row& row : rows)
-        lines << DCsv::ClipboardLine(Cells(row));
+        lines << CsvFormat::ClipboardLine(Cells(row));
     const QStringList unmatched = UnmatchedLines();
     if (!unmatched.isEmpty())
         lines << QString() << unmatched;
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QStringList DComparison::CsvLines(const DCsv::Options& options) const
+QStringList TestComparison::CsvLines(const CsvFormat::Options& options) const
 {
-    QStringList lines{DCsv::Line(Header(), options)};
+    QStringList lines{CsvFormat::Line(Header(), options)};
     for (const Row& row : rows)
-        lines << DCsv::Line(Cells(row), options);
+        lines << CsvFormat::Line(Cells(row), options);
     return lines;
 }

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-class DGraph;
+class TestAnalyses;
 
 // Two tests of the same group side by side: the subjects paired by surname
 // and name, what each received and its category in both, and the ties of
 // the sociogram that appeared, disappeared or stayed. "Before" is the other
 // test, "now" the current one, so that a change reads from the other test to
 // this one. Neither test is changed.
-class DComparison
+class TestComparison
 {
 public:
     // What one subject received in one test through the questions selected
@@ -26,7 +26,7 @@ public:
     {
         quint32 acceptances = 0;
         quint32 rejections = 0;
-        // DGraphTarTable::kNone: preference and impact without spread.
+        // CategoryTable::kNone: preference and impact without spread.
         int slot = -1;
     };
     struct Row
@@ -65,7 +65,7 @@ public:
     // Checks both tests' answers and compares them. The categories of both
     // use the current test's categorisation and question selections; when
     // the other test stores different ones, differs is set.
-    static DComparison Of(const DGraph& current, const DGraph& other);
+    static TestComparison Of(const TestAnalyses& current, const TestAnalyses& other);
 
     // Largest change first (Row::Size), then a changed category before an
     // unchanged one, then the current test's list order.
@@ -74,7 +74,7 @@ public:
     // fits several subjects of the current test), in list order.
     QStringList onlyCurrent;
     QStringList onlyOther;
-    // The current test's categorisation (DGraphTarStat::Scheme).
+    // The current test's categorisation (CategoryScheme::Scheme).
     int scheme = 0;
     bool differs = false;
     // Between subjects found in both tests, by sociogram type, each sorted.
@@ -91,9 +91,9 @@ public:
     // The lines naming the subjects found in one test only; none when all
     // were paired.
     QStringList UnmatchedLines() const;
-    // The clipboard's text: the sentences, the table as DCsv::ClipboardLine
+    // The clipboard's text: the sentences, the table as CsvFormat::ClipboardLine
     // rows, the unmatched subjects.
     QString Text() const;
-    // The table as comma-separated lines written by DCsv.
-    QStringList CsvLines(const DCsv::Options& options = {}) const;
+    // The table as comma-separated lines written by CsvFormat.
+    QStringList CsvLines(const CsvFormat::Options& options = {}) const;
 };

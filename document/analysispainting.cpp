@@ -2,14 +2,14 @@
 
 #include "bargraph/bargraphpainter.h"
 #include "document/testanalyses.h"
-#include "targetdiagram/categorycriteria.h"
-#include "targetdiagram/categorytable.h"
-#include "picture/picturesurface.h"
 #include "language/interfacelanguage.h"
-#include "model/textrules.h"
 #include "model/socioerror.h"
+#include "model/textrules.h"
+#include "picture/picturesurface.h"
 #include "questions/testquestions.h"
 #include "subjects/testsubjects.h"
+#include "targetdiagram/categorycriteria.h"
+#include "targetdiagram/categorytable.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -19,48 +19,51 @@
 
 namespace
 {
-using Analysis = DGraphPainting::Analysis;
+using Analysis = AnalysisPainting::Analysis;
 
 // "Caption: text of the current value", as the option's group box and
 // drop-down list on its page say it.
-QString OptionInWords(int captionId, const DGraphOption& option)
+QString OptionInWords(int captionId, const AnalysisOption& option)
 {
-    return DLanguage::Active().GetStr(captionId) + QStringLiteral(": ") + option.Texts().value(option.GetValue());
+    return InterfaceLanguage::Active().GetText(captionId) + QStringLiteral(": ") +
+           option.Texts().value(option.GetValue());
 }
 
 // The numbers of the questions the analysis counts.
-QString QuestionsInWords(Analysis analysis, const DGraph& graph)
+QString QuestionsInWords(Analysis analysis, const TestAnalyses& analyses)
 {
-    static constexpr DQuesElem::Graph kFlags[] = {DQuesElem::Bar, DQuesElem::Tar, DQuesElem::Soc, DQuesElem::Met};
-    const DQuesList& questions = graph.Ques().List();
-    const bool acceptance = graph.soc.type.IsPositive();
+    static constexpr QuestionRecord::Analysis kFlags[] = {QuestionRecord::Bar, QuestionRecord::Target,
+                                                          QuestionRecord::Sociogram, QuestionRecord::Metrics};
+    const QuestionList& questions = analyses.Ques().List();
+    const bool acceptance = analyses.sociogram.type.IsPositive();
     QStringList numbers;
     for (qint32 k = 0; k < questions.GetSize(); ++k)
     {
-        const DQuesElem& question = questions.GetSelected(k);
+        const QuestionRecord& question = questions.GetSelected(k);
         // The sociogram counts the questions of its own polarity only.
         if (analysis == Analysis::Sociogram && question.type.IsPositive() != acceptance)
             continue;
-        if (question.GraphFlag(kFlags[int(analysis)]).IsRequested())
+        if (question.Selection(kFlags[int(analysis)]).IsRequested())
             numbers << QString::number(k + 1);
     }
-    const DLanguage& lang = DLanguage::Active();
-    return lang.GetMsg(28010, {numbers.isEmpty() ? lang.GetStr(28020) : numbers.join(QStringLiteral(", "))});
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    return language.GetMessage(28010,
+                               {numbers.isEmpty() ? language.GetText(28020) : numbers.join(QStringLiteral(", "))});
 }
 
-QStringList OptionsInWords(Analysis analysis, const DGraph& graph)
+QStringList OptionsInWords(Analysis analysis, const TestAnalyses& analyses)
 {
     switch (analysis)
     {
     case Analysis::Bar:
-        return {OptionInWords(18110, graph.bar.type), OptionInWords(18300, graph.bar.order),
-                OptionInWords(18400, graph.bar.scale)};
+        return {OptionInWords(18110, analyses.bar.type), OptionInWords(18300, analyses.bar.order),
+                OptionInWords(18400, analyses.bar.scale)};
     case Analysis::Target:
-        return {OptionInWords(22100, graph.tar.stat)};
+        return {OptionInWords(22100, analyses.target.scheme)};
     case Analysis::Sociogram:
-        return {OptionInWords(24100, graph.soc.type)};
+        return {OptionInWords(24100, analyses.sociogram.type)};
     case Analysis::Metrics:
-        return {OptionInWords(25060, graph.met.order)};
+        return {OptionInWords(25060, analyses.metrics.order)};
     }
     return {};
 }
@@ -74,14 +77,14 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 // at 96 dpi as every surface paints.
 struct CaptionLayout
 {
-    QFont title = DPicture::Font(10, true);
-    QFont text = DPicture::Font(9);
+    QFont title = PictureSurface::Font(10, true);
+    QFont text = PictureSurface::Font(9);
     std::vector<QRect> rects;
     int height = 0;
 
     CaptionLayout(const QStringList& lines, int width)
     {
-        const QImage probe = DPicture::Make(1, 1);
+        const QImage probe = PictureSurface::Make(1, 1);
         int y = kCaptionGap;
         for (qsizetype i = 0; i < lines.size(); ++i)
         {
@@ -95,65 +98,66 @@ struct CaptionLayout
 };
 } // namespace
 
-DGraphPainting DGraphPainting::Of(Analysis analysis, DGraph& graph)
+AnalysisPainting AnalysisPainting::Of(Analysis analysis, TestAnalyses& analyses)
 {
-    return EError::Guard("DGraphPainting::Of()",
-                         [&]() -> DGraphPainting
-                         {
-                             DSubjList& subjects = graph.Subj().List();
-                             switch (analysis)
-                             {
-                             case Analysis::Bar:
-                             {
-                                 auto bar = std::make_shared<DDrawBar>(graph.bar);
-                                 const QSize size = bar->Layout(subjects);
-                                 return {size, [bar, size](QPainter& p) { bar->PaintOn(p, size); }};
-                             }
-                             case Analysis::Target:
-                             {
-                                 const DGraphTar::Layout layout = graph.tar.Lay(subjects);
-                                 DGraphTar& tar = graph.tar;
-                                 return {QSize(layout.width + 1, layout.height + 1),
-                                         [&tar, layout](QPainter& p) { tar.PaintOn(p, layout); }};
-                             }
-                             case Analysis::Sociogram:
-                             {
-                                 DGraphSoc& soc = graph.soc;
-                                 return {soc.PrepareVector(subjects), [&soc](QPainter& p) { soc.PaintVector(p); }};
-                             }
-                             case Analysis::Metrics:
-                             {
-                                 const DGraphMet& met = graph.met;
-                                 return {graph.met.Layout(), [&met](QPainter& p) { met.Paint(p); }};
-                             }
-                             }
-                             throw EError(50020, {"DGraphPainting::Of()"});
-                         });
+    return SocioError::Guard(
+        "DGraphPainting::Of()",
+        [&]() -> AnalysisPainting
+        {
+            SubjectList& subjects = analyses.Subject().List();
+            switch (analysis)
+            {
+            case Analysis::Bar:
+            {
+                auto bar = std::make_shared<BarGraphPainter>(analyses.bar);
+                const QSize size = bar->Layout(subjects);
+                return {size, [bar, size](QPainter& p) { bar->PaintOn(p, size); }};
+            }
+            case Analysis::Target:
+            {
+                const TargetDiagram::Layout layout = analyses.target.Lay(subjects);
+                TargetDiagram& target = analyses.target;
+                return {QSize(layout.width + 1, layout.height + 1),
+                        [&target, layout](QPainter& p) { target.PaintOn(p, layout); }};
+            }
+            case Analysis::Sociogram:
+            {
+                SociogramAnalysis& sociogram = analyses.sociogram;
+                return {sociogram.PrepareVector(subjects), [&sociogram](QPainter& p) { sociogram.PaintVector(p); }};
+            }
+            case Analysis::Metrics:
+            {
+                const MetricTable& metrics = analyses.metrics;
+                return {analyses.metrics.Layout(), [&metrics](QPainter& p) { metrics.Paint(p); }};
+            }
+            }
+            throw SocioError(50020, {"DGraphPainting::Of()"});
+        });
 }
 
-QString DGraphPainting::Name(Analysis analysis)
+QString AnalysisPainting::Name(Analysis analysis)
 {
-    return DLanguage::Active().GetStr(kAnalysisNames[int(analysis)]);
+    return InterfaceLanguage::Active().GetText(kAnalysisNames[int(analysis)]);
 }
 
-QStringList DGraphPainting::CaptionLines(Analysis analysis, const DGraph& graph, const QString& fileName,
-                                         const QDate& date)
+QStringList AnalysisPainting::CaptionLines(Analysis analysis, const TestAnalyses& analyses, const QString& fileName,
+                                           const QDate& date)
 {
-    const DLanguage& lang = DLanguage::Active();
-    QStringList lines{graph.Subj().Description().ToString()};
-    lines << lang.GetMsg(28000, {Name(analysis)}) + QStringLiteral("; ") +
-                 lang.GetMsg(28030,
-                             {fileName.isEmpty() ? lang.GetStr(28040)
-                                                 : DText::Clean(QFileInfo(fileName).fileName(), DText::Kind::Plain)}) +
-                 QStringLiteral("; ") + lang.GetMsg(28050, {lang.DateText(date)});
-    lines << (QStringList{QuestionsInWords(analysis, graph)} + OptionsInWords(analysis, graph))
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    QStringList lines{analyses.Subject().Description().ToString()};
+    lines << language.GetMessage(28000, {Name(analysis)}) + QStringLiteral("; ") +
+                 language.GetMessage(28030, {fileName.isEmpty() ? language.GetText(28040)
+                                                                : TextRules::Clean(QFileInfo(fileName).fileName(),
+                                                                                   TextRules::Kind::Plain)}) +
+                 QStringLiteral("; ") + language.GetMessage(28050, {language.DateText(date)});
+    lines << (QStringList{QuestionsInWords(analysis, analyses)} + OptionsInWords(analysis, analyses))
                  .join(QStringLiteral("; "));
     if (analysis == Analysis::Target)
-        lines << DGraphTarCriteria::Lines(DGraphTarTable::StoredScheme(graph.tar));
+        lines << CategoryCriteria::Lines(CategoryTable::StoredScheme(analyses.target));
     return lines;
 }
 
-DGraphPainting DGraphPainting::WithCaption(const QStringList& lines) const
+AnalysisPainting AnalysisPainting::WithCaption(const QStringList& lines) const
 {
     const int width = std::max(size_.width(), kCaptionWidth);
     auto layout = std::make_shared<CaptionLayout>(lines, width - 2 * kCaptionMargin);
@@ -177,7 +181,7 @@ DGraphPainting DGraphPainting::WithCaption(const QStringList& lines) const
             }};
 }
 
-void DGraphPainting::PaintFitted(QPainter& painter, const QRectF& area) const
+void AnalysisPainting::PaintFitted(QPainter& painter, const QRectF& area) const
 {
     const qreal scale = std::min(area.width() / size_.width(), area.height() / size_.height());
     painter.save();

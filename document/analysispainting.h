@@ -8,14 +8,14 @@
 
 #include <functional>
 
-class DGraph;
+class TestAnalyses;
 class QPainter;
 
 // One analysis made ready to paint on any surface: the screen's image, a
 // file's SVG or PDF, a printer. Its coordinates are pixels at 96 dpi from the
 // top left corner, the same the screen's picture has, so that every surface
 // shows the same layout.
-class DGraphPainting
+class AnalysisPainting
 {
 public:
     enum class Analysis
@@ -27,8 +27,8 @@ public:
     };
 
     // Checks the answers and prepares the analysis of the document's
-    // subjects with its options, as its page draws it. Raises EError.
-    static DGraphPainting Of(Analysis analysis, DGraph& graph);
+    // subjects with its options, as its page draws it. Raises SocioError.
+    static AnalysisPainting Of(Analysis analysis, TestAnalyses& analyses);
     // The analysis' name, as its page's tab shows it.
     static QString Name(Analysis analysis);
 
@@ -36,12 +36,13 @@ public:
     // description, the analysis, its options in words, the file and the date,
     // and for the target diagram the criteria of its categories. In the
     // current language; fileName empty for a test never saved.
-    static QStringList CaptionLines(Analysis analysis, const DGraph& graph, const QString& fileName, const QDate& date);
+    static QStringList CaptionLines(Analysis analysis, const TestAnalyses& analyses, const QString& fileName,
+                                    const QDate& date);
 
     // This painting with the caption's lines below it: the first line (the
     // description) bold, the rest wrapped to the width of the picture or of
     // kCaptionWidth, whichever is larger.
-    DGraphPainting WithCaption(const QStringList& lines) const;
+    AnalysisPainting WithCaption(const QStringList& lines) const;
 
     QSize Size() const { return size_; }
     // Paints onto a surface of Size() at 96 dpi; the white ground is the
@@ -55,7 +56,7 @@ public:
     static constexpr int kCaptionWidth = 600;
 
 private:
-    DGraphPainting(QSize size, std::function<void(QPainter&)> paint) : size_(size), paint_(std::move(paint)) {}
+    AnalysisPainting(QSize size, std::function<void(QPainter&)> paint) : size_(size), paint_(std::move(paint)) {}
 
     QSize size_;
     std::function<void(QPainter&)> paint_;

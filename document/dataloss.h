@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class DTest;
+class SociometricTest;
 
 // What a planned change of the test would remove or overwrite of the data
 // entered so far, found before the change is made so that the user can be
@@ -14,7 +14,7 @@ class DTest;
 // Only entered data counts: a question with a text or answers, a subject
 // with a name, a note or answers. Removing empty defaults loses nothing and
 // needs no question.
-class DDataLoss
+class DataLoss
 {
 public:
     enum class Kind
@@ -39,17 +39,17 @@ public:
     // The user's text for a new number of questions, answers per question or
     // subjects; a text that is no number, or a number the setter refuses,
     // loses nothing (the setter reports it).
-    static DDataLoss QuestionCount(const DTest& test, const QString& text);
-    static DDataLoss AnswerCount(const DTest& test, const QString& text);
-    static DDataLoss SubjectCount(const DTest& test, const QString& text);
+    static DataLoss QuestionCount(const SociometricTest& test, const QString& text);
+    static DataLoss AnswerCount(const SociometricTest& test, const QString& text);
+    static DataLoss SubjectCount(const SociometricTest& test, const QString& text);
     // The questions or subjects of the test file at path replacing this
     // test's. The file is read once, into imported, which the import then
     // takes over (so the question describes exactly what is taken); a file
     // the import would refuse raises the same error. test is not changed.
-    static DDataLoss QuestionImport(const DTest& test, const QString& path, DTest& imported);
-    static DDataLoss SubjectImport(const DTest& test, const QString& path, DTest& imported);
+    static DataLoss QuestionImport(const SociometricTest& test, const QString& path, SociometricTest& imported);
+    static DataLoss SubjectImport(const SociometricTest& test, const QString& path, SociometricTest& imported);
     // An import of names keeps the subjects it finds, so its question says
-    // what moves as well as what goes: DNamesImport asks it.
+    // what moves as well as what goes: NamesImport asks it.
 
     // Whether nothing entered would be removed or overwritten.
     bool IsEmpty() const { return dropped.isEmpty() && replaced == 0 && !descriptionReplaced && answers == 0; }
@@ -74,6 +74,6 @@ public:
 
 private:
     // Fills in what lowering the subjects to count removes.
-    void DropSubjects(const DTest& test, qint32 count);
-    void DropQuestions(const DTest& test, qint32 count);
+    void DropSubjects(const SociometricTest& test, qint32 count);
+    void DropQuestions(const SociometricTest& test, qint32 count);
 };

@@ -54,9 +54,9 @@ QString Unreadable(const QString& path)
     try
     {
         QFile file;
-        DFileReader::Open(file, path);
+        FileReader::Open(file, path);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         return e.Message();
     }
@@ -64,12 +64,12 @@ QString Unreadable(const QString& path)
 }
 } // namespace
 
-DFileLock::DFileLock() = default;
-DFileLock::~DFileLock() = default;
-DFileLock::DFileLock(DFileLock&&) noexcept = default;
-DFileLock& DFileLock::operator=(DFileLock&&) noexcept = default;
+FileLock::FileLock() = default;
+FileLock::~FileLock() = default;
+FileLock::FileLock(FileLock&&) noexcept = default;
+FileLock& FileLock::operator=(FileLock&&) noexcept = default;
 
-QString DFileLock::LockPath(const QString& path)
+QString FileLock::LockPath(const QString& path)
 {
     const QFileInfo info(path);
     QString target = info.canonicalFilePath();
@@ -83,7 +83,7 @@ QString DFileLock::LockPath(const QString& path)
     return QDir(file.absolutePath()).filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".lock"));
 }
 
-DFileLock::State DFileLock::Lock(const QString& path)
+FileLock::State FileLock::Lock(const QString& path)
 {
     Unlock();
     path_ = path;
@@ -104,12 +104,12 @@ DFileLock::State DFileLock::Lock(const QString& path)
             // Nobody holds a link to nothing: it goes like a stale lock.
             if (::unlink(QFile::encodeName(side).constData()) != 0 && errno != ENOENT)
             {
-                reason_ = DFileError::Error(DFileError::Action::Write, side, errno).Message();
+                reason_ = FileError::Error(FileError::Action::Write, side, errno).Message();
                 return state_ = State::Unavailable;
             }
             break;
         case Place::Other:
-            reason_ = DFileError::Error(DFileError::Action::Open, side, DFileError::kNotRegular).Message();
+            reason_ = FileError::Error(FileError::Action::Open, side, FileError::kNotRegular).Message();
             return state_ = State::Unavailable;
         default:
             break;
@@ -182,25 +182,25 @@ DFileLock::State DFileLock::Lock(const QString& path)
             errno = 0;
             if (!lock->removeStaleLockFile())
             {
-                reason_ = DFileError::Error(DFileError::Action::Write, lockPath_, errno).Message();
+                reason_ = FileError::Error(FileError::Action::Write, lockPath_, errno).Message();
                 return state_ = State::Unavailable;
             }
         }
     }
     if (const std::optional<State> state = retry())
         return state_ = *state;
-    reason_ = DLanguage::Active().GetMsg(37310, {lockPath_});
+    reason_ = InterfaceLanguage::Active().GetMessage(37310, {lockPath_});
     return state_ = State::Unavailable;
 }
 
-void DFileLock::Unlock()
+void FileLock::Unlock()
 {
     // QLockFile removes its lock file when it is destroyed.
     lock_.reset();
     state_ = State::None;
 }
 
-bool DFileLock::Holds(const QString& path) const
+bool FileLock::Holds(const QString& path) const
 {
     return IsHeld() && LockPath(path) == lockPath_;
 }

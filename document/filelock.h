@@ -24,7 +24,7 @@ class QLockFile;
 // lock. A lock file that still names no holder after a short wait (empty
 // or damaged) is taken over, as no running holder leaves it so; one that
 // cannot be read at all is Unavailable, naming it and why.
-class DFileLock
+class FileLock
 {
 public:
     enum class State
@@ -35,12 +35,12 @@ public:
         Unavailable    // no lock can be made there (read-only folder, ...): see Reason
     };
 
-    DFileLock();
-    ~DFileLock();
-    DFileLock(DFileLock&&) noexcept;
-    DFileLock& operator=(DFileLock&&) noexcept;
-    DFileLock(const DFileLock&) = delete;
-    DFileLock& operator=(const DFileLock&) = delete;
+    FileLock();
+    ~FileLock();
+    FileLock(FileLock&&) noexcept;
+    FileLock& operator=(FileLock&&) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
     // Tries once, without waiting, to lock the test file at path; a lock
     // this object held before is released first.

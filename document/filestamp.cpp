@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-DFileStamp DFileStamp::Of(const QString& path)
+FileStamp FileStamp::Of(const QString& path)
 {
-    DFileStamp stamp;
+    FileStamp stamp;
     const QFileInfo info(path);
     if (!info.exists())
         return stamp;

@@ -4,14 +4,14 @@
 
 // What a file looked like on disk at one moment: its size and modification
 // time, enough to tell that something else wrote it since.
-class DFileStamp
+class FileStamp
 {
 public:
-    DFileStamp() = default;
-    static DFileStamp Of(const QString& path);
+    FileStamp() = default;
+    static FileStamp Of(const QString& path);
 
     bool Exists() const { return exists_; }
-    bool operator==(const DFileStamp&) const = default;
+    bool operator==(const FileStamp&) const = default;
 
 private:
     bool exists_ = false;

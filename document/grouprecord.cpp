@@ -3,23 +3,23 @@
 #include "document/sociometrictest.h"
 #include "model/socioerror.h"
 
-DGroupSettings DGroupRecord::Load(const DTest& test)
+GroupSettings GroupRecord::Load(const SociometricTest& test)
 {
-    return EError::Guard("DGroupRecord::Load()",
-                         [&]
-                         {
-                             const std::optional<QByteArray> data = test.tags.Get(kTag);
-                             return data ? DGroupSettings::FromBytes(*data, test.subj.Count()) : DGroupSettings();
-                         });
+    return SocioError::Guard("DGroupRecord::Load()",
+                             [&]
+                             {
+                                 const std::optional<QByteArray> data = test.tags.Get(kTag);
+                                 return data ? GroupSettings::FromBytes(*data, test.subjects.Count()) : GroupSettings();
+                             });
 }
 
-void DGroupRecord::Store(DTest& test, const DGroupSettings& settings, bool byUser)
+void GroupRecord::Store(SociometricTest& test, const GroupSettings& settings, bool byUser)
 {
-    EError::Guard("DGroupRecord::Store()",
-                  [&]
-                  {
-                      if (!test.tags.Get(kTag) && settings == DGroupSettings())
-                          return;
-                      test.tags.Set(kTag, settings.ToBytes(), byUser);
-                  });
+    SocioError::Guard("DGroupRecord::Store()",
+                      [&]
+                      {
+                          if (!test.tags.Get(kTag) && settings == GroupSettings())
+                              return;
+                          test.tags.Set(kTag, settings.ToBytes(), byUser);
+                      });
 }

@@ -10,20 +10,20 @@
 #include <utility>
 #include <vector>
 
-class DTest;
+class SociometricTest;
 
 // A list of names pasted or typed over the subjects of a test, planned before
-// it is made. Every name finds its subject (DSubjList::MatchMemo), so that
+// it is made. Every name finds its subject (SubjectList::MatchMemo), so that
 // what was entered for a pupil stays with that pupil whatever line the name
 // is on: the answers given and received, sex, note, sociogram places and
 // pins, working-group pairs. The plan tells the user exactly what moves,
 // comes and goes, then is carried out on the test it was made for.
-class DNamesImport
+class NamesImport
 {
 public:
     // Reads the lines and pairs them with the test's subjects; raises the
-    // refusals of DSubjList::ReadMemo. test is not changed.
-    DNamesImport(const DTest& test, int format, const QStringList& lines);
+    // refusals of SubjectList::ReadMemo. test is not changed.
+    NamesImport(const SociometricTest& test, int format, const QStringList& lines);
 
     // The question to put to the user in the interface language; empty when
     // nothing entered moves, changes or goes (names for empty subjects, the
@@ -33,7 +33,7 @@ public:
     // lines' order, and with each subject whatever names it by number (the
     // choices, the sociogram's pins, the working groups' pairs). A choice of
     // a removed subject becomes empty, a pair naming one goes.
-    void Apply(DTest& test) const;
+    void Apply(SociometricTest& test) const;
 
     // A subject that goes, with what was entered for it.
     struct Removed
@@ -75,5 +75,5 @@ public:
     qint32 lostPairs = 0;
 
 private:
-    std::vector<DSubjNameLine> lines_;
+    std::vector<NamesListLine> lines_;
 };

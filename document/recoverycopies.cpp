@@ -54,23 +54,23 @@ bool IsRegular(const QString& path)
 // The copy at path as Left offers it: its test's file name and whether it can
 // be restored. Its files are opened as inputs are, so a FIFO or a device in
 // their place is refused, never read.
-DRecovery::Copy Inspect(const QString& path)
+RecoveryCopies::Copy Inspect(const QString& path)
 {
-    DRecovery::Copy copy{path, {}, QFileInfo(path).lastModified(), {}};
+    RecoveryCopies::Copy copy{path, {}, QFileInfo(path).lastModified(), {}};
     try
     {
         // A missing name file leaves a copy of an unknown test, which is
         // still worth restoring as a new one.
-        const QString namePath = DRecovery::NamePath(path);
+        const QString namePath = RecoveryCopies::NamePath(path);
         if (Occupied(namePath))
-            copy.fileName = QString::fromUtf8(DFileReader::ReadAll(namePath));
+            copy.fileName = QString::fromUtf8(FileReader::ReadAll(namePath));
         QBuffer buffer;
-        buffer.setData(DFileReader::ReadAll(path));
+        buffer.setData(FileReader::ReadAll(path));
         buffer.open(QIODevice::ReadOnly);
-        DTest test;
+        SociometricTest test;
         test.file.Read(buffer, path);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         copy.damage = e.Message();
     }
@@ -81,22 +81,22 @@ DRecovery::Copy Inspect(const QString& path)
 void MakePrivate(const QString& path, mode_t mode)
 {
     if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
-        throw EError(26850, {path, DFileError::Reason(errno)});
+        throw SocioError(26850, {path, FileError::Reason(errno)});
 }
 } // namespace
 
-DRecovery::DRecovery(const QString& folder) : folder_(folder)
+RecoveryCopies::RecoveryCopies(const QString& folder) : folder_(folder)
 {
 }
 
-DRecovery::~DRecovery() = default;
+RecoveryCopies::~RecoveryCopies() = default;
 
-QString DRecovery::DefaultFolder()
+QString RecoveryCopies::DefaultFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"));
 }
 
-QString DRecovery::NamePath(const QString& path)
+QString RecoveryCopies::NamePath(const QString& path)
 {
     QString name = path;
     if (name.endsWith(kSuffix))
@@ -104,7 +104,7 @@ QString DRecovery::NamePath(const QString& path)
     return name + kNameSuffix;
 }
 
-void DRecovery::RemoveFiles(const QString& path)
+void RecoveryCopies::RemoveFiles(const QString& path)
 {
     // The entries themselves, whatever they are: a link goes, not what it
     // leads to.
@@ -112,13 +112,13 @@ void DRecovery::RemoveFiles(const QString& path)
     ::unlink(QFile::encodeName(NamePath(path)).constData());
 }
 
-void DRecovery::Claim()
+void RecoveryCopies::Claim()
 {
     // mkpath leaves the errno of the mkdir that failed: a parent that is a
     // file is no matter of permissions.
     errno = 0;
     if (!QDir().mkpath(folder_))
-        throw EError(26850, {folder_, DFileError::Reason(errno)});
+        throw SocioError(26850, {folder_, FileError::Reason(errno)});
     MakePrivate(folder_, S_IRWXU);
     for (int slot = 1; slot <= kMaxSlots; ++slot)
     {
@@ -129,51 +129,51 @@ void DRecovery::Claim()
         const QString namePath = NamePath(path);
         if (left_.count(path) || Occupied(path) || (Occupied(namePath) && !IsRegular(namePath)))
             continue;
-        DFileLock lock;
-        const DFileLock::State state = lock.Lock(path);
+        FileLock lock;
+        const FileLock::State state = lock.Lock(path);
         // A lock file that is something else than a file blocks its slot
         // only; a folder where no lock can be made blocks them all.
-        if (state == DFileLock::State::Unavailable && !Occupied(DFileLock::LockPath(path)))
-            throw EError(26850, {folder_, lock.Reason()});
+        if (state == FileLock::State::Unavailable && !Occupied(FileLock::LockPath(path)))
+            throw SocioError(26850, {folder_, lock.Reason()});
         // A slot locked elsewhere belongs to a running instance; one whose
         // copy appeared meanwhile waits to be offered at a start-up.
-        if (state == DFileLock::State::Held && !Occupied(path))
+        if (state == FileLock::State::Held && !Occupied(path))
         {
-            MakePrivate(DFileLock::LockPath(path), S_IRUSR | S_IWUSR);
+            MakePrivate(FileLock::LockPath(path), S_IRUSR | S_IWUSR);
             own_ = std::move(lock);
             ownPath_ = path;
             return;
         }
     }
-    throw EError(26850, {folder_, DLanguage::Active().GetStr(36140)});
+    throw SocioError(26850, {folder_, InterfaceLanguage::Active().GetText(36140)});
 }
 
-void DRecovery::Write(DTest& test)
+void RecoveryCopies::Write(SociometricTest& test)
 {
-    EError::Guard("DRecovery::Write()",
-                  [&]
-                  {
-                      const QByteArray bytes = test.file.ToBytes();
-                      const QString name = test.file.FileName();
-                      if (!own_.IsHeld())
-                          Claim();
-                      // The name first: a copy is never beside the name of another test.
-                      if (!written_ || name != ownName_)
+    SocioError::Guard("DRecovery::Write()",
+                      [&]
                       {
-                          written_ = false;
-                          DFileWriter::Write(NamePath(ownPath_), name.toUtf8(), DFileWriter::Access::Private);
-                          ownName_ = name;
-                      }
-                      if (!written_ || bytes != ownBytes_)
-                      {
-                          DFileWriter::Write(ownPath_, bytes, DFileWriter::Access::Private);
-                          ownBytes_ = bytes;
-                      }
-                      written_ = true;
-                  });
+                          const QByteArray bytes = test.file.ToBytes();
+                          const QString name = test.file.FileName();
+                          if (!own_.IsHeld())
+                              Claim();
+                          // The name first: a copy is never beside the name of another test.
+                          if (!written_ || name != ownName_)
+                          {
+                              written_ = false;
+                              FileWriter::Write(NamePath(ownPath_), name.toUtf8(), FileWriter::Access::Private);
+                              ownName_ = name;
+                          }
+                          if (!written_ || bytes != ownBytes_)
+                          {
+                              FileWriter::Write(ownPath_, bytes, FileWriter::Access::Private);
+                              ownBytes_ = bytes;
+                          }
+                          written_ = true;
+                      });
 }
 
-void DRecovery::Remove()
+void RecoveryCopies::Remove()
 {
     if (!written_)
         return;
@@ -183,7 +183,7 @@ void DRecovery::Remove()
     ownName_.clear();
 }
 
-void DRecovery::Leave()
+void RecoveryCopies::Leave()
 {
     written_ = false;
     ownBytes_.clear();
@@ -192,9 +192,9 @@ void DRecovery::Leave()
     own_.Unlock();
 }
 
-QList<DRecovery::Copy> DRecovery::Left()
+QList<RecoveryCopies::Copy> RecoveryCopies::Left()
 {
-    return EError::Guard(
+    return SocioError::Guard(
         "DRecovery::Left()",
         [&]
         {
@@ -221,15 +221,14 @@ QList<DRecovery::Copy> DRecovery::Left()
                 // unlocked (its lock would follow a link out of the folder).
                 if (!IsRegular(path))
                 {
-                    copies << Copy{
-                        path,
-                        {},
-                        {},
-                        DFileError::Error(DFileError::Action::Open, path, DFileError::kNotRegular).Message()};
+                    copies << Copy{path,
+                                   {},
+                                   {},
+                                   FileError::Error(FileError::Action::Open, path, FileError::kNotRegular).Message()};
                     continue;
                 }
-                DFileLock lock;
-                if (lock.Lock(path) != DFileLock::State::Held)
+                FileLock lock;
+                if (lock.Lock(path) != FileLock::State::Held)
                     continue;
                 left_.emplace(path, std::move(lock));
                 copies << Inspect(path);
@@ -238,42 +237,42 @@ QList<DRecovery::Copy> DRecovery::Left()
         });
 }
 
-void DRecovery::Restore(const Copy& copy, DTest& test)
+void RecoveryCopies::Restore(const Copy& copy, SociometricTest& test)
 {
-    EError::Guard("DRecovery::Restore()",
-                  [&]
-                  {
-                      QBuffer buffer;
-                      buffer.setData(DFileReader::ReadAll(copy.path));
-                      buffer.open(QIODevice::ReadOnly);
-                      // Read under the copy's own path, so that a damaged copy is named
-                      // as what it is; the test takes its file's name afterwards.
-                      test.file.Read(buffer, copy.path);
-                      test.file.SetFileName(copy.fileName);
-                      // None of this is in the test's file yet: closing must ask.
-                      test.ques.List().MarkChangedByUser();
-                      // The copy stays where it is and is this instance's from now on.
-                      Remove();
-                      const auto held = left_.find(copy.path);
-                      if (held != left_.end())
+    SocioError::Guard("DRecovery::Restore()",
+                      [&]
                       {
-                          own_ = std::move(held->second);
-                          left_.erase(held);
-                      }
-                      ownPath_ = copy.path;
-                      ownBytes_ = buffer.data();
-                      ownName_ = copy.fileName;
-                      written_ = true;
-                  });
+                          QBuffer buffer;
+                          buffer.setData(FileReader::ReadAll(copy.path));
+                          buffer.open(QIODevice::ReadOnly);
+                          // Read under the copy's own path, so that a damaged copy is named
+                          // as what it is; the test takes its file's name afterwards.
+                          test.file.Read(buffer, copy.path);
+                          test.file.SetFileName(copy.fileName);
+                          // None of this is in the test's file yet: closing must ask.
+                          test.questions.List().MarkChangedByUser();
+                          // The copy stays where it is and is this instance's from now on.
+                          Remove();
+                          const auto held = left_.find(copy.path);
+                          if (held != left_.end())
+                          {
+                              own_ = std::move(held->second);
+                              left_.erase(held);
+                          }
+                          ownPath_ = copy.path;
+                          ownBytes_ = buffer.data();
+                          ownName_ = copy.fileName;
+                          written_ = true;
+                      });
 }
 
-void DRecovery::Discard(const Copy& copy)
+void RecoveryCopies::Discard(const Copy& copy)
 {
     RemoveFiles(copy.path);
     left_.erase(copy.path);
 }
 
-void DRecovery::Keep(const Copy& copy)
+void RecoveryCopies::Keep(const Copy& copy)
 {
     left_.erase(copy.path);
 }

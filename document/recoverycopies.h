@@ -9,7 +9,7 @@
 
 #include <map>
 
-class DTest;
+class SociometricTest;
 
 // Recovery copies of a test with unsaved changes, so that a crash or a power
 // cut loses at most the last minute of work.
@@ -23,7 +23,7 @@ class DTest;
 // slot whose lock it holds and where no copy waits, so two running
 // instances never overwrite each other's copy. A copy whose lock can be
 // taken was left by a run that did not end normally: its holder is gone.
-class DRecovery
+class RecoveryCopies
 {
 public:
     // A copy left by a run that did not end normally.
@@ -37,12 +37,12 @@ public:
         QString damage;
     };
 
-    explicit DRecovery(const QString& folder = DefaultFolder());
+    explicit RecoveryCopies(const QString& folder = DefaultFolder());
     // Releases every lock held; the copies stay, so that only Remove,
     // Restore and Discard ever delete one.
-    ~DRecovery();
-    DRecovery(const DRecovery&) = delete;
-    DRecovery& operator=(const DRecovery&) = delete;
+    ~RecoveryCopies();
+    RecoveryCopies(const RecoveryCopies&) = delete;
+    RecoveryCopies& operator=(const RecoveryCopies&) = delete;
 
     static QString DefaultFolder();
     const QString& Folder() const { return folder_; }
@@ -50,7 +50,7 @@ public:
     // Writes this instance's copy of the test (through the shared writer, so
     // a failed write keeps the previous copy), claiming a slot the first
     // time. Unchanged bytes are not written again.
-    void Write(DTest& test);
+    void Write(SociometricTest& test);
     // Deletes this instance's copy, if it has one; never fails.
     void Remove();
     // Leaves this instance's copy for the next run, as a run that ends
@@ -68,7 +68,7 @@ public:
     QList<Copy> Left();
     // Reads the copy into the test, which opens as changed with the copy's
     // file name (none for a new test); the copy becomes this instance's.
-    void Restore(const Copy& copy, DTest& test);
+    void Restore(const Copy& copy, SociometricTest& test);
     // Deletes the copy.
     void Discard(const Copy& copy);
     // Leaves the copy for a later run.
@@ -82,12 +82,12 @@ private:
     static void RemoveFiles(const QString& path);
 
     QString folder_;
-    DFileLock own_;
+    FileLock own_;
     QString ownPath_;
     // What the copy on disk holds, so that equal bytes are not written again.
     bool written_ = false;
     QByteArray ownBytes_;
     QString ownName_;
     // The locks of the copies handed out by Left, by path.
-    std::map<QString, DFileLock> left_;
+    std::map<QString, FileLock> left_;
 };

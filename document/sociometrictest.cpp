@@ -5,56 +5,57 @@
 
 #include <memory>
 
-DTest::DTest()
-    : desi(), ques([this](qint32 count) { desi.SetQues(count); }), answ(desi),
-      subj([this](qint32 count) { desi.SetSubj(count); }), graph(desi, ques, subj), file(*this)
+SociometricTest::SociometricTest()
+    : choices(), questions([this](qint32 count) { choices.SetQuestion(count); }), answers(choices),
+      subjects([this](qint32 count) { choices.SetSubject(count); }), analyses(choices, questions, subjects), file(*this)
 {
     // The matrix is built before the questions, yet its counts read their
     // polarity and selections: hand it the question list now that it exists.
-    desi.Bind(ques);
+    choices.Bind(questions);
 }
 
-DTest::~DTest() = default;
+SociometricTest::~SociometricTest() = default;
 
-void DTest::New()
+void SociometricTest::New()
 {
-    EError::Guard("DTest::New()",
-                  [&]
-                  {
-                      ques.New();
-                      answ.New();
-                      subj.New();
-                      desi.New();
-                      tags.New();
-                      // The rings belong to the boxes' places, which New drops.
-                      graph.soc.rings = DGraphSocRings();
-                      file.New();
-                      file.MarkUnchanged();
-                  });
+    SocioError::Guard("DTest::New()",
+                      [&]
+                      {
+                          questions.New();
+                          answers.New();
+                          subjects.New();
+                          choices.New();
+                          tags.New();
+                          // The rings belong to the boxes' places, which New drops.
+                          analyses.sociogram.rings = SociogramRings();
+                          file.New();
+                          file.MarkUnchanged();
+                      });
 }
 
-bool DTest::IsChangedByUser() const
+bool SociometricTest::IsChangedByUser() const
 {
-    return EError::Guard("DTest::IsChangedByUser()",
-                         [&]
-                         {
-                             return ques.IsChangedByUser() || answ.IsChangedByUser() || subj.IsChangedByUser() ||
-                                    desi.IsChangedByUser() || graph.IsChangedByUser() || tags.IsChangedByUser();
-                         });
+    return SocioError::Guard("DTest::IsChangedByUser()",
+                             [&]
+                             {
+                                 return questions.IsChangedByUser() || answers.IsChangedByUser() ||
+                                        subjects.IsChangedByUser() || choices.IsChangedByUser() ||
+                                        analyses.IsChangedByUser() || tags.IsChangedByUser();
+                             });
 }
 
 namespace
 {
 // The analysis options that earlier readers must not see (their sections
 // keep the values those readers know).
-constexpr quint32 kTargetScheme = DFileKalCirTags::Tag("TCAT");
-constexpr quint32 kRankWeights = DFileKalCirTags::Tag("WRNK");
-constexpr quint32 kSociogramLook = DFileKalCirTags::Tag("SLOK");
-constexpr quint32 kSociogramRings = DFileKalCirTags::Tag("SRNG");
+constexpr quint32 kTargetScheme = TaggedSection::Tag("TCAT");
+constexpr quint32 kRankWeights = TaggedSection::Tag("WRNK");
+constexpr quint32 kSociogramLook = TaggedSection::Tag("SLOK");
+constexpr quint32 kSociogramRings = TaggedSection::Tag("SRNG");
 
 // A record is kept only while it says something: with the default options
 // the file is what writers before the record made.
-void Store(DFileKalCirTags& tags, quint32 tag, const std::optional<QByteArray>& record)
+void Store(TaggedSection& tags, quint32 tag, const std::optional<QByteArray>& record)
 {
     if (record)
         tags.Set(tag, *record, false);
@@ -63,51 +64,51 @@ void Store(DFileKalCirTags& tags, quint32 tag, const std::optional<QByteArray>& 
 }
 } // namespace
 
-void DTest::SectionsToFile(DFileStream& stream)
+void SociometricTest::SectionsToFile(FileStream& stream)
 {
-    Store(tags, kTargetScheme, graph.tar.stat.Record());
-    Store(tags, kRankWeights, graph.weight.Record());
-    Store(tags, kSociogramLook, graph.soc.look.Record());
-    Store(tags, kSociogramRings, graph.soc.rings.Record());
-    ques.ToFile(stream);
-    answ.ToFile(stream);
-    subj.ToFile(stream);
-    desi.ToFile(stream);
-    graph.ToFile(stream);
+    Store(tags, kTargetScheme, analyses.target.scheme.Record());
+    Store(tags, kRankWeights, analyses.weight.Record());
+    Store(tags, kSociogramLook, analyses.sociogram.look.Record());
+    Store(tags, kSociogramRings, analyses.sociogram.rings.Record());
+    questions.ToFile(stream);
+    answers.ToFile(stream);
+    subjects.ToFile(stream);
+    choices.ToFile(stream);
+    analyses.ToFile(stream);
     tags.ToFile(stream);
-    graph.weight.MarkSaved(stream);
+    analyses.weight.MarkSaved(stream);
 }
 
-void DTest::SectionsFromFile(DFileStream& stream, qint32 version)
+void SociometricTest::SectionsFromFile(FileStream& stream, qint32 version)
 {
     // The answer settings come first so that the matrix has its answer
     // dimension before the questions and subjects reshape it; the matrix
     // comes last, when all three dimensions are those of the file.
-    answ.FromFile(stream);
-    ques.FromFile(stream, version);
-    subj.FromFile(stream);
-    desi.FromFile(stream);
-    graph.FromFile(stream, version);
+    answers.FromFile(stream);
+    questions.FromFile(stream, version);
+    subjects.FromFile(stream);
+    choices.FromFile(stream);
+    analyses.FromFile(stream, version);
     tags.FromFile(stream);
-    graph.tar.stat.FromRecord(tags.Get(kTargetScheme));
-    graph.weight.FromRecord(tags.Get(kRankWeights));
-    graph.soc.look = DGraphSocLook::FromRecord(tags.Get(kSociogramLook));
-    graph.soc.rings = DGraphSocRings::FromRecord(tags.Get(kSociogramRings));
+    analyses.target.scheme.FromRecord(tags.Get(kTargetScheme));
+    analyses.weight.FromRecord(tags.Get(kRankWeights));
+    analyses.sociogram.look = SociogramLook::FromRecord(tags.Get(kSociogramLook));
+    analyses.sociogram.rings = SociogramRings::FromRecord(tags.Get(kSociogramRings));
 }
 
-void DTest::QuestionsFromFile(DFileStream& stream, qint32 version)
+void SociometricTest::QuestionsFromFile(FileStream& stream, qint32 version)
 {
-    ques.FromFile(stream, version);
+    questions.FromFile(stream, version);
 }
 
-void DTest::SubjectsFromFile(DFileStream& stream)
+void SociometricTest::SubjectsFromFile(FileStream& stream)
 {
-    subj.FromFile(stream);
+    subjects.FromFile(stream);
 }
 
-void DTest::TakeFromFile(DFileStream& stream, qint32 version, Part part)
+void SociometricTest::TakeFromFile(FileStream& stream, qint32 version, Part part)
 {
-    auto fresh = std::make_unique<DTest>();
+    auto fresh = std::make_unique<SociometricTest>();
     switch (part)
     {
     case Part::Whole:
@@ -125,69 +126,69 @@ void DTest::TakeFromFile(DFileStream& stream, qint32 version, Part part)
     }
 }
 
-void DTest::TakeOver(DTest& fresh)
+void SociometricTest::TakeOver(SociometricTest& fresh)
 {
     // Every component copies its data only: the sibling references stay
     // those of this document. The matrix is copied whole, already in the
     // shape the other components now have.
-    ques.TakeData(fresh.ques);
-    answ.TakeData(fresh.answ);
-    subj.TakeData(fresh.subj);
-    desi.TakeData(fresh.desi);
-    graph.TakeData(fresh.graph);
+    questions.TakeData(fresh.questions);
+    answers.TakeData(fresh.answers);
+    subjects.TakeData(fresh.subjects);
+    choices.TakeData(fresh.choices);
+    analyses.TakeData(fresh.analyses);
     tags.TakeData(fresh.tags);
 }
 
 namespace
 {
-constexpr quint32 kPinsTag = DFileKalCirTags::Tag("SPIN");
+constexpr quint32 kPinsTag = TaggedSection::Tag("SPIN");
 } // namespace
 
-DGraphSocPins DTest::Pins() const
+SociogramPins SociometricTest::Pins() const
 {
-    return DGraphSocPins::FromRecord(tags.Get(kPinsTag).value_or(QByteArray()));
+    return SociogramPins::FromRecord(tags.Get(kPinsTag).value_or(QByteArray()));
 }
 
-void DTest::SetPins(const DGraphSocPins& pins, bool byUser)
+void SociometricTest::SetPins(const SociogramPins& pins, bool byUser)
 {
-    EError::Guard("DTest::SetPins()",
-                  [&]
-                  {
-                      // Without pins the record goes, so the file is what it was before any.
-                      if (pins.IsEmpty())
-                          tags.Remove(kPinsTag, byUser);
-                      else
-                          tags.Set(kPinsTag, pins.ToRecord(), byUser);
-                  });
+    SocioError::Guard("DTest::SetPins()",
+                      [&]
+                      {
+                          // Without pins the record goes, so the file is what it was before any.
+                          if (pins.IsEmpty())
+                              tags.Remove(kPinsTag, byUser);
+                          else
+                              tags.Set(kPinsTag, pins.ToRecord(), byUser);
+                      });
 }
 
-void DTest::SetLook(const DGraphSocLook& look, bool byUser)
+void SociometricTest::SetLook(const SociogramLook& look, bool byUser)
 {
-    EError::Guard("DTest::SetLook()",
-                  [&]
-                  {
-                      graph.soc.look = look;
-                      if (const std::optional<QByteArray> record = look.Record())
-                          tags.Set(kSociogramLook, *record, byUser);
-                      else
-                          tags.Remove(kSociogramLook, byUser);
-                  });
+    SocioError::Guard("DTest::SetLook()",
+                      [&]
+                      {
+                          analyses.sociogram.look = look;
+                          if (const std::optional<QByteArray> record = look.Record())
+                              tags.Set(kSociogramLook, *record, byUser);
+                          else
+                              tags.Remove(kSociogramLook, byUser);
+                      });
 }
 
-void DTest::TakeQuestions(DTest& fresh)
+void SociometricTest::TakeQuestions(SociometricTest& fresh)
 {
     // The imported questions are the user's doing and not yet in this test's
     // file: they count as a change, so closing asks before losing them.
-    ques.TakeData(fresh.ques);
-    ques.List().MarkChangedByUser();
-    desi.SetQues(ques.List().GetSize());
+    questions.TakeData(fresh.questions);
+    questions.List().MarkChangedByUser();
+    choices.SetQuestion(questions.List().GetSize());
 }
 
-void DTest::TakeSubjects(DTest& fresh)
+void SociometricTest::TakeSubjects(SociometricTest& fresh)
 {
     // Fewer subjects also withdraw the remaining subjects' choices of the
     // subjects that are gone.
-    subj.TakeData(fresh.subj);
-    subj.List().MarkChangedByUser();
-    desi.SetSubj(subj.Count());
+    subjects.TakeData(fresh.subjects);
+    subjects.List().MarkChangedByUser();
+    choices.SetSubject(subjects.Count());
 }

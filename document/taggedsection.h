@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class DFileStream;
+class FileStream;
 
 // The tagged section of the test file: the one place where features added
 // after the first file layout store their data, so that every earlier reader,
@@ -23,7 +23,7 @@ class DFileStream;
 // The records are kept in file order whatever their tag: a feature reads and
 // replaces its own record by its tag, and every record no feature of this
 // build knows is written back exactly as it was read.
-class DFileKalCirTags
+class TaggedSection
 {
 public:
     static constexpr int kSlot = 5;
@@ -49,9 +49,9 @@ public:
         bool operator==(const Record&) const = default;
     };
 
-    DFileKalCirTags();
-    DFileKalCirTags(const DFileKalCirTags&) = delete;
-    DFileKalCirTags& operator=(const DFileKalCirTags&) = delete;
+    TaggedSection();
+    TaggedSection(const TaggedSection&) = delete;
+    TaggedSection& operator=(const TaggedSection&) = delete;
 
     // A new test has no records, and so nothing left to save of this section.
     void New();
@@ -72,14 +72,14 @@ public:
     // Write nothing without records; refuse (error 60010) a section that is
     // damaged: a negative count or length, a record over its cap, a section
     // over its cap or past the end of the file, a tag that occurs twice.
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
 
     // Copies the records of another document; the change state stays.
-    void TakeData(const DFileKalCirTags& other);
+    void TakeData(const TaggedSection& other);
 
 private:
     std::vector<Record> records_;
-    DChange change_;
-    DFileKalCirSec sec_;
+    ChangeState change_;
+    TestFileSection section_;
 };

@@ -3,57 +3,58 @@
 #include "model/filestream.h"
 #include "model/socioerror.h"
 
-DGraph::DGraph(DDesi& desi, DQues& ques, DSubj& subj)
-    : AnalysisData(desi, ques, subj), bar(*this), tar(*this), met(*this, tar)
+TestAnalyses::TestAnalyses(ChoiceMatrix& choices, TestQuestions& questions, TestSubjects& subjects)
+    : AnalysisData(choices, questions, subjects), bar(*this), target(*this), metrics(*this, target)
 {
-    soc.Init(*this);
+    sociogram.Init(*this);
 }
 
-bool DGraph::IsChangedByUser() const
+bool TestAnalyses::IsChangedByUser() const
 {
-    return EError::Guard("DGraph::IsChangedByUser()",
-                         [&]
-                         {
-                             return bar.IsChangedByUser() || tar.IsChangedByUser() || soc.IsChangedByUser() ||
-                                    met.IsChangedByUser() || weight.IsChangedByUser();
-                         });
+    return SocioError::Guard("DGraph::IsChangedByUser()",
+                             [&]
+                             {
+                                 return bar.IsChangedByUser() || target.IsChangedByUser() ||
+                                        sociogram.IsChangedByUser() || metrics.IsChangedByUser() ||
+                                        weight.IsChangedByUser();
+                             });
 }
 
-void DGraph::ToFile(DFileStream& stream)
+void TestAnalyses::ToFile(FileStream& stream)
 {
-    EError::Guard("DGraph::ToFile()",
-                  [&]
-                  {
-                      sec_.PositionToFile(stream);
-                      bar.ToFile(stream);
-                      tar.ToFile(stream);
-                      soc.ToFile(stream);
-                      met.ToFile(stream);
-                  });
+    SocioError::Guard("DGraph::ToFile()",
+                      [&]
+                      {
+                          section_.PositionToFile(stream);
+                          bar.ToFile(stream);
+                          target.ToFile(stream);
+                          sociogram.ToFile(stream);
+                          metrics.ToFile(stream);
+                      });
 }
 
-void DGraph::FromFile(DFileStream& stream, qint32 version)
+void TestAnalyses::FromFile(FileStream& stream, qint32 version)
 {
-    EError::Guard("DGraph::FromFile()",
-                  [&]
-                  {
-                      sec_.PositionFromFile(stream);
-                      bar.FromFile(stream);
-                      tar.FromFile(stream);
-                      soc.FromFile(stream);
-                      met.FromFile(stream, version);
-                  });
+    SocioError::Guard("DGraph::FromFile()",
+                      [&]
+                      {
+                          section_.PositionFromFile(stream);
+                          bar.FromFile(stream);
+                          target.FromFile(stream);
+                          sociogram.FromFile(stream);
+                          metrics.FromFile(stream, version);
+                      });
 }
 
-void DGraph::TakeData(const DGraph& other)
+void TestAnalyses::TakeData(const TestAnalyses& other)
 {
-    EError::Guard("DGraph::TakeData()",
-                  [&]
-                  {
-                      bar.TakeData(other.bar);
-                      tar.TakeData(other.tar);
-                      soc.TakeData(other.soc);
-                      met.TakeData(other.met);
-                      weight.TakeData(other.weight);
-                  });
+    SocioError::Guard("DGraph::TakeData()",
+                      [&]
+                      {
+                          bar.TakeData(other.bar);
+                          target.TakeData(other.target);
+                          sociogram.TakeData(other.sociogram);
+                          metrics.TakeData(other.metrics);
+                          weight.TakeData(other.weight);
+                      });
 }

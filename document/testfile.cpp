@@ -1,10 +1,10 @@
 #include "document/testfile.h"
 
-#include "model/testfilesection.h"
 #include "model/filereader.h"
 #include "model/filestream.h"
 #include "model/filewriter.h"
 #include "model/socioerror.h"
+#include "model/testfilesection.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-const QString DFileKalCir::kMagic = QStringLiteral("Zelvor71Kaleidocircle");
+const QString TestFile::kMagic = QStringLiteral("Zelvor71Kaleidocircle");
 
 namespace
 {
@@ -20,119 +20,119 @@ namespace
 class StreamScope
 {
 public:
-    StreamScope(DFileStream*& member, DFileStream& stream) : member_(member) { member_ = &stream; }
+    StreamScope(FileStream*& member, FileStream& stream) : member_(member) { member_ = &stream; }
     ~StreamScope() { member_ = nullptr; }
     StreamScope(const StreamScope&) = delete;
     StreamScope& operator=(const StreamScope&) = delete;
 
 private:
-    DFileStream*& member_;
+    FileStream*& member_;
 };
 } // namespace
 
-DFileKalCir::DFileKalCir(DFileKalCirContents& test) : test_(test)
+TestFile::TestFile(TestFileContents& test) : test_(test)
 {
 }
 
-void DFileKalCir::New()
+void TestFile::New()
 {
-    EError::Guard("DFileKalCir::New()", [&] { fileName_.clear(); });
+    SocioError::Guard("DFileKalCir::New()", [&] { fileName_.clear(); });
 }
 
-void DFileKalCir::Write(const QString& path)
+void TestFile::Write(const QString& path)
 {
-    EError::Guard("DFileKalCir::Write()",
-                  [&]
-                  {
-                      QBuffer buffer;
-                      buffer.open(QIODevice::ReadWrite);
-                      DFileStream stream(&buffer, path, /*deferSaved=*/true);
-                      WriteTo(stream);
-                      DFileWriter::Write(path, buffer.data());
-                      // Only a file that is safely on the disk makes the test unchanged.
-                      stream.CommitSaved();
-                      fileName_ = path;
-                  });
+    SocioError::Guard("DFileKalCir::Write()",
+                      [&]
+                      {
+                          QBuffer buffer;
+                          buffer.open(QIODevice::ReadWrite);
+                          FileStream stream(&buffer, path, /*deferSaved=*/true);
+                          WriteTo(stream);
+                          FileWriter::Write(path, buffer.data());
+                          // Only a file that is safely on the disk makes the test unchanged.
+                          stream.CommitSaved();
+                          fileName_ = path;
+                      });
 }
 
-QByteArray DFileKalCir::ToBytes()
+QByteArray TestFile::ToBytes()
 {
     // Never committed: the test stays as changed as it was.
-    return EError::Guard("DFileKalCir::Write()", [&] { return WriteInMemory(false); });
+    return SocioError::Guard("DFileKalCir::Write()", [&] { return WriteInMemory(false); });
 }
 
-void DFileKalCir::MarkUnchanged()
+void TestFile::MarkUnchanged()
 {
     // The elements that the writer saves are exactly those whose change
     // states count: clearing them the writer's way keeps the two in step.
-    EError::Guard("DFileKalCir::MarkUnchanged()", [&] { WriteInMemory(true); });
+    SocioError::Guard("DFileKalCir::MarkUnchanged()", [&] { WriteInMemory(true); });
 }
 
-QByteArray DFileKalCir::WriteInMemory(bool commitSaved)
+QByteArray TestFile::WriteInMemory(bool commitSaved)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer, fileName_, /*deferSaved=*/true);
+    FileStream stream(&buffer, fileName_, /*deferSaved=*/true);
     WriteTo(stream);
     if (commitSaved)
         stream.CommitSaved();
     return buffer.data();
 }
 
-void DFileKalCir::WriteTo(DFileStream& stream)
+void TestFile::WriteTo(FileStream& stream)
 {
     QByteArray magic(kMagic.size() * 2, Qt::Uninitialized);
     qToLittleEndian<char16_t>(kMagic.utf16(), kMagic.size(), magic.data());
-    const QByteArray table(DFileKalCirSec::kSlots * 8, '\0');
+    const QByteArray table(TestFileSection::kSlots * 8, '\0');
     if (!stream.Write(magic.constData(), magic.size()) || !stream.WriteInt32(kVersion) ||
         !stream.Write(table.constData(), table.size()))
-        throw EError(60000, {"DFileKalCir::Write()"});
+        throw SocioError(60000, {"DFileKalCir::Write()"});
     test_.SectionsToFile(stream);
 }
 
-void DFileKalCir::Read(const QString& path)
+void TestFile::Read(const QString& path)
 {
-    EError::Guard("DFileKalCir::Read()", [&] { ReadPart(path, Part::Whole); });
+    SocioError::Guard("DFileKalCir::Read()", [&] { ReadPart(path, Part::Whole); });
 }
 
-void DFileKalCir::ReadOnlyQuestions(const QString& path)
+void TestFile::ReadOnlyQuestions(const QString& path)
 {
-    EError::Guard("DFileKalCir::ReadOnlyQuestions()", [&] { ReadPart(path, Part::Questions); });
+    SocioError::Guard("DFileKalCir::ReadOnlyQuestions()", [&] { ReadPart(path, Part::Questions); });
 }
 
-void DFileKalCir::ReadOnlySubjects(const QString& path)
+void TestFile::ReadOnlySubjects(const QString& path)
 {
-    EError::Guard("DFileKalCir::ReadOnlySubjects()", [&] { ReadPart(path, Part::Subjects); });
+    SocioError::Guard("DFileKalCir::ReadOnlySubjects()", [&] { ReadPart(path, Part::Subjects); });
 }
 
-void DFileKalCir::Read(QIODevice& device, const QString& name)
+void TestFile::Read(QIODevice& device, const QString& name)
 {
-    EError::Guard("DFileKalCir::Read()", [&] { ReadPart(device, name, Part::Whole); });
+    SocioError::Guard("DFileKalCir::Read()", [&] { ReadPart(device, name, Part::Whole); });
 }
 
-void DFileKalCir::ReadOnlyQuestions(QIODevice& device, const QString& name)
+void TestFile::ReadOnlyQuestions(QIODevice& device, const QString& name)
 {
-    EError::Guard("DFileKalCir::ReadOnlyQuestions()", [&] { ReadPart(device, name, Part::Questions); });
+    SocioError::Guard("DFileKalCir::ReadOnlyQuestions()", [&] { ReadPart(device, name, Part::Questions); });
 }
 
-void DFileKalCir::ReadOnlySubjects(QIODevice& device, const QString& name)
+void TestFile::ReadOnlySubjects(QIODevice& device, const QString& name)
 {
-    EError::Guard("DFileKalCir::ReadOnlySubjects()", [&] { ReadPart(device, name, Part::Subjects); });
+    SocioError::Guard("DFileKalCir::ReadOnlySubjects()", [&] { ReadPart(device, name, Part::Subjects); });
 }
 
-void DFileKalCir::ReadPart(const QString& path, Part part)
+void TestFile::ReadPart(const QString& path, Part part)
 {
     QFile file;
-    DFileReader::Open(file, path);
+    FileReader::Open(file, path);
     ReadPart(file, path, part);
 }
 
-void DFileKalCir::ReadPart(QIODevice& device, const QString& path, Part part)
+void TestFile::ReadPart(QIODevice& device, const QString& path, Part part)
 {
     // Nothing valid is that large: refuse it before it costs any memory.
     if (device.size() > MaxFileSize())
-        throw EError(60020, {path});
-    DFileStream stream(&device, path);
+        throw SocioError(60020, {path});
+    FileStream stream(&device, path);
     StreamScope scope(stream_, stream);
 
     ReadHeader();
@@ -143,24 +143,24 @@ void DFileKalCir::ReadPart(QIODevice& device, const QString& path, Part part)
         fileName_ = path;
 }
 
-void DFileKalCir::ReadHeader()
+void TestFile::ReadHeader()
 {
     char bytes[42];
     if (!stream_ || !stream_->Read(bytes, sizeof bytes))
-        throw EError(60010, {"DFileKalCir::ReadHeader()"});
+        throw SocioError(60010, {"DFileKalCir::ReadHeader()"});
     QString magic(21, Qt::Uninitialized);
     qFromLittleEndian<char16_t>(bytes, 21, magic.data());
     magic_ = magic;
     if (magic_ != kMagic)
-        throw EError(60020, {stream_->Path()});
+        throw SocioError(60020, {stream_->Path()});
 }
 
-void DFileKalCir::ReadVersion()
+void TestFile::ReadVersion()
 {
     qint32 version = 0;
     if (!stream_ || !stream_->ReadInt32(version))
-        throw EError(60010, {"DFileKalCir::ReadVersion()"});
+        throw SocioError(60010, {"DFileKalCir::ReadVersion()"});
     version_ = version;
     if (version_ != 1 && version_ != 2)
-        throw EError(60030);
+        throw SocioError(60030);
 }

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-class DFileStream;
+class FileStream;
 class QIODevice;
 
 // What a test file holds: the test writes its sections in the file's order,
 // and reads a part of a file into a fresh test of its own that it takes
 // over only when every section of that part was read.
-class DFileKalCirContents
+class TestFileContents
 {
 public:
     enum class Part
@@ -19,11 +19,11 @@ public:
         Questions,
         Subjects
     };
-    virtual void SectionsToFile(DFileStream& stream) = 0;
-    virtual void TakeFromFile(DFileStream& stream, qint32 version, Part part) = 0;
+    virtual void SectionsToFile(FileStream& stream) = 0;
+    virtual void TakeFromFile(FileStream& stream, qint32 version, Part part) = 0;
 
 protected:
-    ~DFileKalCirContents() = default;
+    ~TestFileContents() = default;
 };
 
 // Reads and writes the whole test file: magic, version, section-position
@@ -33,10 +33,10 @@ protected:
 // Saving is safe: the file is built in memory and replaces the old one only
 // when complete. Reading is all-or-nothing: the file is read into a fresh
 // document that the test takes over only when every section was read.
-class DFileKalCir
+class TestFile
 {
 public:
-    explicit DFileKalCir(DFileKalCirContents& test);
+    explicit TestFile(TestFileContents& test);
 
     void New();
     void Write(const QString& path);
@@ -73,21 +73,21 @@ public:
 
     static const QString kMagic;
     static constexpr qint32 kVersion = 2;
-    static constexpr qint64 kSectionsStart = DFileKalCirSec::kSectionsStart;
+    static constexpr qint64 kSectionsStart = TestFileSection::kSectionsStart;
 
 private:
-    using Part = DFileKalCirContents::Part;
+    using Part = TestFileContents::Part;
     // Writes the whole file through stream, which collects the change states
     // of the elements written.
-    void WriteTo(DFileStream& stream);
+    void WriteTo(FileStream& stream);
     // The file's bytes built in memory; commitSaved clears the change states
     // of the elements written.
     QByteArray WriteInMemory(bool commitSaved);
     void ReadPart(const QString& path, Part part);
     void ReadPart(QIODevice& device, const QString& path, Part part);
 
-    DFileKalCirContents& test_;
-    DFileStream* stream_ = nullptr;
+    TestFileContents& test_;
+    FileStream* stream_ = nullptr;
     qint32 version_ = 0;
     QString magic_;
     QString fileName_;

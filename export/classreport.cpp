@@ -1,15 +1,15 @@
 #include "export/classreport.h"
 
-#include "picture/fonts.h"
-#include "document/testanalyses.h"
 #include "document/analysispainting.h"
-#include "targetdiagram/targetdiagram.h"
-#include "targetdiagram/categorycriteria.h"
-#include "targetdiagram/categorytable.h"
-#include "picture/picturesurface.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
+#include "picture/picturesurface.h"
+#include "targetdiagram/categorycriteria.h"
+#include "targetdiagram/categorytable.h"
+#include "targetdiagram/targetdiagram.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -23,7 +23,7 @@
 
 namespace
 {
-using Analysis = DGraphPainting::Analysis;
+using Analysis = AnalysisPainting::Analysis;
 
 // Pixels at 96 dpi, as the pictures are laid out; 15 mm margins.
 constexpr int kDpi = 96;
@@ -33,7 +33,7 @@ constexpr int kHeadingRoom = 80;
 
 QFont ReportFont(int pointSize, bool bold = false)
 {
-    return QFont(DFonts::Family(), pointSize, bold ? QFont::Bold : QFont::Normal);
+    return QFont(Fonts::Family(), pointSize, bold ? QFont::Bold : QFont::Normal);
 }
 
 // Writes the report's pages from the top down: texts flow on to a new page
@@ -41,10 +41,10 @@ QFont ReportFont(int pointSize, bool bold = false)
 class Pages
 {
 public:
-    explicit Pages(QPdfWriter& pdf) : pdf_(pdf), probe_(DPicture::Make(1, 1))
+    explicit Pages(QPdfWriter& pdf) : pdf_(pdf), probe_(PictureSurface::Make(1, 1))
     {
         if (!painter_.begin(&pdf))
-            throw EError(60000, {"DClassReport::Pdf()"});
+            throw SocioError(60000, {"DClassReport::Pdf()"});
         area_ = QRect(QPoint(0, 0), pdf.pageLayout().paintRectPixels(kDpi).size());
         y_ = 0;
     }
@@ -93,7 +93,7 @@ public:
     }
 
     // The painting on a fresh page, as large as the page allows.
-    void Picture(const DGraphPainting& painting)
+    void Picture(const AnalysisPainting& painting)
     {
         NewPage();
         painting.PaintFitted(painter_, QRectF(area_));
@@ -103,14 +103,14 @@ public:
     void NewPage()
     {
         if (!pdf_.newPage())
-            throw EError(60000, {"DClassReport::Pdf()"});
+            throw SocioError(60000, {"DClassReport::Pdf()"});
         y_ = 0;
     }
 
     void End()
     {
         if (!painter_.end())
-            throw EError(60000, {"DClassReport::Pdf()"});
+            throw SocioError(60000, {"DClassReport::Pdf()"});
     }
 
 private:
@@ -125,38 +125,40 @@ private:
 // a name in a right-to-left script neither carries its number to the other
 // side nor reorders its neighbours in the list. The number and the name
 // stay on one line.
-QString SubjectText(const DSubjElem& subject)
+QString SubjectText(const SubjectRecord& subject)
 {
     const QString name =
-        QStringLiteral("%1 %2").arg(subject.appe.Surname().ToString(), subject.appe.Name().ToString()).trimmed();
+        QStringLiteral("%1 %2").arg(subject.name.Surname().ToString(), subject.name.Name().ToString()).trimmed();
     return QStringLiteral("%1.\u00a0\u2068%2\u2069").arg(subject.id.GetValue()).arg(name);
 }
 
-QString SubjectsText(const std::vector<const DSubjElem*>& subjects)
+QString SubjectsText(const std::vector<const SubjectRecord*>& subjects)
 {
     if (subjects.empty())
-        return DLanguage::Active().GetStr(28240);
+        return InterfaceLanguage::Active().GetText(28240);
     QStringList texts;
-    for (const DSubjElem* subject : subjects)
+    for (const SubjectRecord* subject : subjects)
         texts << SubjectText(*subject);
     return texts.join(QStringLiteral("; "));
 }
 
-void TitlePage(Pages& pages, DTest& test, const QString& fileName, const QDate& date)
+void TitlePage(Pages& pages, SociometricTest& test, const QString& fileName, const QDate& date)
 {
-    const DLanguage& lang = DLanguage::Active();
-    pages.Text(lang.GetStr(28200), ReportFont(20, true), 8);
-    const QString description = test.subj.Description().ToString();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    pages.Text(language.GetText(28200), ReportFont(20, true), 8);
+    const QString description = test.subjects.Description().ToString();
     if (!description.isEmpty())
         pages.Text(description, ReportFont(14, true), 8);
     const QFont text = ReportFont(10);
-    pages.Text(lang.GetMsg(28050, {lang.DateText(date, true)}), text);
-    pages.Text(lang.GetMsg(28030, {fileName.isEmpty() ? lang.GetStr(28040) : QFileInfo(fileName).fileName()}), text);
-    const DQuesList& questions = test.ques.List();
+    pages.Text(language.GetMessage(28050, {language.DateText(date, true)}), text);
     pages.Text(
-        lang.GetMsg(28210, {questions.GetSize(), qint32(test.subj.List().Get().size()), test.answ.num.GetValue()}),
-        text, 12);
-    pages.Text(lang.GetStr(28220), ReportFont(12, true), 6);
+        language.GetMessage(28030, {fileName.isEmpty() ? language.GetText(28040) : QFileInfo(fileName).fileName()}),
+        text);
+    const QuestionList& questions = test.questions.List();
+    pages.Text(language.GetMessage(28210, {questions.GetSize(), qint32(test.subjects.List().Get().size()),
+                                           test.answers.number.GetValue()}),
+               text, 12);
+    pages.Text(language.GetText(28220), ReportFont(12, true), 6);
     for (qint32 k = 0; k < questions.GetSize(); ++k)
     {
         const QStringList row = questions.GridRow(k);
@@ -167,78 +169,79 @@ void TitlePage(Pages& pages, DTest& test, const QString& fileName, const QDate& 
 // What the numbers of an analysis count: every choice a subject received, or
 // every classmate who chose (once, however many questions name the subject).
 // The two differ as soon as more than one question is counted.
-QString CountsInWords(Analysis analysis, const DGraph& graph)
+QString CountsInWords(Analysis analysis, const TestAnalyses& analyses)
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     QString words;
     switch (analysis)
     {
     case Analysis::Bar:
-        words = lang.GetStr(graph.bar.type.IsViewAll() ? 37500 : 37510);
+        words = language.GetText(analyses.bar.type.IsViewAll() ? 37500 : 37510);
         break;
     case Analysis::Target:
-        return lang.GetStr(37520);
+        return language.GetText(37520);
     case Analysis::Metrics:
-        words = lang.GetStr(37530);
+        words = language.GetText(37530);
         break;
     case Analysis::Sociogram:
         return {};
     }
-    if (graph.weight.IsRank())
-        words += QLatin1Char(' ') + lang.GetStr(33900) + QStringLiteral(": ") +
-                 graph.weight.Texts().value(graph.weight.GetValue()) + QLatin1Char('.');
+    if (analyses.weight.IsRank())
+        words += QLatin1Char(' ') + language.GetText(33900) + QStringLiteral(": ") +
+                 analyses.weight.Texts().value(analyses.weight.GetValue()) + QLatin1Char('.');
     return words;
 }
 
-void AnalysisPage(Pages& pages, Analysis analysis, DTest& test, const QString& fileName, const QDate& date)
+void AnalysisPage(Pages& pages, Analysis analysis, SociometricTest& test, const QString& fileName, const QDate& date)
 {
     try
     {
-        QStringList caption = DGraphPainting::CaptionLines(analysis, test.graph, fileName, date);
-        if (const QString counts = CountsInWords(analysis, test.graph); !counts.isEmpty())
+        QStringList caption = AnalysisPainting::CaptionLines(analysis, test.analyses, fileName, date);
+        if (const QString counts = CountsInWords(analysis, test.analyses); !counts.isEmpty())
             caption << counts;
-        pages.Picture(DGraphPainting::Of(analysis, test.graph).WithCaption(caption));
+        pages.Picture(AnalysisPainting::Of(analysis, test.analyses).WithCaption(caption));
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         // The other analyses still have something to say.
         pages.NewPage();
-        pages.Text(DGraphPainting::Name(analysis), ReportFont(14, true), 8);
+        pages.Text(AnalysisPainting::Name(analysis), ReportFont(14, true), 8);
         pages.Text(e.Message(), ReportFont(10));
     }
 }
 
-void CategoriesPage(Pages& pages, DTest& test)
+void CategoriesPage(Pages& pages, SociometricTest& test)
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     pages.NewPage();
-    pages.Text(lang.GetStr(28230), ReportFont(14, true), 8);
-    DGraphTar& tar = test.graph.tar;
-    const int scheme = DGraphTarTable::StoredScheme(test.graph.tar);
-    const QStringList criteria = DGraphTarCriteria::Lines(scheme);
+    pages.Text(language.GetText(28230), ReportFont(14, true), 8);
+    TargetDiagram& target = test.analyses.target;
+    const int scheme = CategoryTable::StoredScheme(test.analyses.target);
+    const QStringList criteria = CategoryCriteria::Lines(scheme);
     const QFont text = ReportFont(10);
-    pages.Text(lang.GetStr(22100) + QStringLiteral(": ") + tar.stat.Texts().value(tar.stat.GetValue()), text);
+    pages.Text(language.GetText(22100) + QStringLiteral(": ") + target.scheme.Texts().value(target.scheme.GetValue()),
+               text);
     pages.Text(criteria.value(0), text, 2);
-    pages.Text(CountsInWords(Analysis::Target, test.graph), text, 10);
+    pages.Text(CountsInWords(Analysis::Target, test.analyses), text, 10);
     try
     {
-        tar.Prepare(test.subj.List());
-        for (const int slot : DGraphTar::RingOrder(tar.stat.IsRankPositive()))
+        target.Prepare(test.subjects.List());
+        for (const int slot : TargetDiagram::RingOrder(target.scheme.IsRankPositive()))
         {
-            const DGraphTarCat& category = tar.Categories()[std::size_t(slot)];
+            const Category& category = target.Categories()[std::size_t(slot)];
             pages.KeepRoom(kHeadingRoom);
             pages.Text(category.label, ReportFont(11, true), 2);
             // Each of the category's rules, as the legend states them.
             for (const QString& rule : criteria.mid(1))
                 if (rule.startsWith(category.label + QStringLiteral(": ")))
                     pages.Text(rule.mid(category.label.size() + 2), text, 2);
-            std::vector<const DSubjElem*> members;
-            for (const DGraphListSubj& entry : category.subjects)
+            std::vector<const SubjectRecord*> members;
+            for (const ListedSubject& entry : category.subjects)
                 members.push_back(&entry.Record());
             pages.Text(SubjectsText(members), text, 10, Qt::LeftToRight);
         }
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         pages.Text(e.Message(), text, 10);
     }
@@ -246,13 +249,13 @@ void CategoriesPage(Pages& pages, DTest& test)
 
 // Those nobody accepted and those rejected most, over the questions the
 // target diagram counts.
-void AttentionPage(Pages& pages, DTest& test)
+void AttentionPage(Pages& pages, SociometricTest& test)
 {
-    const DLanguage& lang = DLanguage::Active();
-    const std::vector<DSubjElem>& subjects = test.subj.List().Get();
-    const DGraphTar::Counts counts = test.graph.tar.Count(test.subj.List());
-    std::vector<const DSubjElem*> unaccepted;
-    std::vector<const DSubjElem*> rejected;
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    const std::vector<SubjectRecord>& subjects = test.subjects.List().Get();
+    const TargetDiagram::Counts counts = test.analyses.target.Count(test.subjects.List());
+    std::vector<const SubjectRecord*> unaccepted;
+    std::vector<const SubjectRecord*> rejected;
     const quint32 most =
         counts.rejections.empty() ? 0 : *std::max_element(counts.rejections.begin(), counts.rejections.end());
     for (std::size_t i = 0; i < subjects.size(); ++i)
@@ -266,41 +269,41 @@ void AttentionPage(Pages& pages, DTest& test)
     const QFont text = ReportFont(10);
     pages.Gap(8);
     pages.KeepRoom(kHeadingRoom);
-    pages.Text(lang.GetStr(28250), heading, 2);
+    pages.Text(language.GetText(28250), heading, 2);
     pages.Text(SubjectsText(unaccepted), text, 10, Qt::LeftToRight);
     pages.KeepRoom(kHeadingRoom);
-    pages.Text(lang.GetMsg(28260, {qint32(most)}), heading, 2);
+    pages.Text(language.GetMessage(28260, {qint32(most)}), heading, 2);
     pages.Text(SubjectsText(rejected), text, 10, Qt::LeftToRight);
 }
 } // namespace
 
-QByteArray DClassReport::Pdf(DTest& test, const QString& fileName, const QDate& date)
+QByteArray ClassReport::Pdf(SociometricTest& test, const QString& fileName, const QDate& date)
 {
-    return EError::Guard("DClassReport::Pdf()",
-                         [&]
-                         {
-                             // Damaged answers are no report at all.
-                             test.desi.Verify();
-                             QByteArray bytes;
-                             QBuffer buffer(&bytes);
-                             buffer.open(QIODevice::WriteOnly);
+    return SocioError::Guard("DClassReport::Pdf()",
+                             [&]
                              {
-                                 QPdfWriter pdf(&buffer);
-                                 pdf.setResolution(kDpi);
-                                 pdf.setCreator(QStringLiteral("Kaleidocircle"));
-                                 pdf.setTitle(DLanguage::Active().GetStr(28200));
-                                 pdf.setPageSize(QPageSize(QPageSize::A4));
-                                 pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                                    QPageLayout::Millimeter);
-                                 Pages pages(pdf);
-                                 TitlePage(pages, test, fileName, date);
-                                 for (const Analysis analysis :
-                                      {Analysis::Bar, Analysis::Target, Analysis::Sociogram, Analysis::Metrics})
-                                     AnalysisPage(pages, analysis, test, fileName, date);
-                                 CategoriesPage(pages, test);
-                                 AttentionPage(pages, test);
-                                 pages.End();
-                             }
-                             return bytes;
-                         });
+                                 // Damaged answers are no report at all.
+                                 test.choices.Verify();
+                                 QByteArray bytes;
+                                 QBuffer buffer(&bytes);
+                                 buffer.open(QIODevice::WriteOnly);
+                                 {
+                                     QPdfWriter pdf(&buffer);
+                                     pdf.setResolution(kDpi);
+                                     pdf.setCreator(QStringLiteral("Kaleidocircle"));
+                                     pdf.setTitle(InterfaceLanguage::Active().GetText(28200));
+                                     pdf.setPageSize(QPageSize(QPageSize::A4));
+                                     pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                                        QPageLayout::Millimeter);
+                                     Pages pages(pdf);
+                                     TitlePage(pages, test, fileName, date);
+                                     for (const Analysis analysis :
+                                          {Analysis::Bar, Analysis::Target, Analysis::Sociogram, Analysis::Metrics})
+                                         AnalysisPage(pages, analysis, test, fileName, date);
+                                     CategoriesPage(pages, test);
+                                     AttentionPage(pages, test);
+                                     pages.End();
+                                 }
+                                 return bytes;
+                             });
 }

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QString>
 
-class DTest;
+class SociometricTest;
 
 // The class report: one PDF on A4 pages in the interface language, to file
 // or hand on as it is. A title page (the group's description, the date, the
@@ -13,12 +13,12 @@ class DTest;
 // subjects by category with each category's criterion, and the subjects who
 // received no acceptance or the most rejections. Texts are real text and the
 // pictures vectors, drawn by the analyses' own painters.
-class DClassReport
+class ClassReport
 {
 public:
     // fileName names the test on the title page (empty: never saved). An
     // analysis the answers cannot give (preference and impact without
     // spread, say) gets its reason on its page instead of the picture.
-    // Raises EError when the answers themselves are damaged.
-    static QByteArray Pdf(DTest& test, const QString& fileName, const QDate& date);
+    // Raises SocioError when the answers themselves are damaged.
+    static QByteArray Pdf(SociometricTest& test, const QString& fileName, const QDate& date);
 };

@@ -2,24 +2,24 @@
 #include "bargraph/bargraphpainter.h"
 
 #include "comparison/testcomparison.h"
-#include "picture/fonts.h"
+#include "document/grouprecord.h"
+#include "document/sociometrictest.h"
 #include "document/testanalyses.h"
-#include "metrictable/groupindices.h"
-#include "sociogram/sociogramarrangement.h"
-#include "targetdiagram/categorytable.h"
+#include "export/classreport.h"
+#include "export/picturefile.h"
 #include "groups/groupproblem.h"
 #include "groups/groupreport.h"
 #include "groups/groupsolver.h"
-#include "picture/picturesurface.h"
-#include "document/grouprecord.h"
-#include "document/sociometrictest.h"
-#include "export/classreport.h"
-#include "export/picturefile.h"
 #include "language/interfacelanguage.h"
+#include "metrictable/groupindices.h"
 #include "model/csvformat.h"
 #include "model/fileerror.h"
 #include "model/filewriter.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
+#include "picture/picturesurface.h"
+#include "sociogram/sociogramarrangement.h"
+#include "targetdiagram/categorytable.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -31,8 +31,8 @@
 
 namespace
 {
-using Kind = DExport::Kind;
-using Request = DExport::Request;
+using Kind = CommandLineExport::Kind;
+using Request = CommandLineExport::Request;
 
 // Every export kind, as the command line names it, with the text --help
 // gives it.
@@ -75,9 +75,9 @@ bool TakeKind(const QString& value, Request& request)
 bool TakeLanguage(const QString& value, Request& request)
 {
     if (value == QLatin1String("en"))
-        request.language = DLanguage::English;
+        request.language = InterfaceLanguage::English;
     else if (value == QLatin1String("it"))
-        request.language = DLanguage::Italian;
+        request.language = InterfaceLanguage::Italian;
     else
         return false;
     return true;
@@ -86,9 +86,9 @@ bool TakeLanguage(const QString& value, Request& request)
 bool TakeArrangement(const QString& value, Request& request)
 {
     if (value == QLatin1String("ties"))
-        request.arrange = DGraphSocArrange::Kind::Ties;
+        request.arrange = SociogramArrangement::Kind::Ties;
     else if (value == QLatin1String("rings"))
-        request.arrange = DGraphSocArrange::Kind::Rings;
+        request.arrange = SociogramArrangement::Kind::Rings;
     else
         return false;
     return true;
@@ -129,14 +129,14 @@ template <class T> bool TakeNamed(const QString& value, std::initializer_list<st
 
 bool TakeSeparator(const QString& value, Request& request)
 {
-    using Separator = DCsv::Options::Separator;
+    using Separator = CsvFormat::Options::Separator;
     return TakeNamed(value, {{"comma", Separator::Comma}, {"semicolon", Separator::Semicolon}, {"tab", Separator::Tab}},
                      request.csv.separator);
 }
 
 bool TakeDecimal(const QString& value, Request& request)
 {
-    using Decimal = DCsv::Options::Decimal;
+    using Decimal = CsvFormat::Options::Decimal;
     return TakeNamed(value, {{"point", Decimal::Point}, {"comma", Decimal::Comma}}, request.csv.decimal);
 }
 
@@ -207,10 +207,10 @@ QString KindNames(std::initializer_list<Kind> kinds)
 }
 const QString kExportOption = QString::fromLatin1(kOptions[0].name);
 
-QString ProgramName(DExport::Program program)
+QString ProgramName(CommandLineExport::Program program)
 {
-    return program == DExport::Program::Window ? QStringLiteral("kaleidocircle")
-                                               : QStringLiteral("kaleidocircle-export");
+    return program == CommandLineExport::Program::Window ? QStringLiteral("kaleidocircle")
+                                                         : QStringLiteral("kaleidocircle-export");
 }
 
 QString Dashed(const QString& name)
@@ -218,12 +218,12 @@ QString Dashed(const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-DExport::Command Wrong(int id, const DArgs& args = {})
+CommandLineExport::Command Wrong(int id, const MessageArguments& args = {})
 {
-    DExport::Command command;
-    command.action = DExport::Action::WrongUsage;
+    CommandLineExport::Command command;
+    command.action = CommandLineExport::Action::WrongUsage;
     command.errorId = id;
-    command.errorArgs = args;
+    command.errorArguments = args;
     return command;
 }
 
@@ -245,14 +245,14 @@ QByteArray Png(const QImage& picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        throw EError(60000, {"DExport::Render()"});
+        throw SocioError(60000, {"DExport::Render()"});
     return bytes;
 }
 
 // The analysis a picture kind draws; nothing for the tables and the file.
-std::optional<DGraphPainting::Analysis> AnalysisOf(Kind kind)
+std::optional<AnalysisPainting::Analysis> AnalysisOf(Kind kind)
 {
-    using Analysis = DGraphPainting::Analysis;
+    using Analysis = AnalysisPainting::Analysis;
     switch (kind)
     {
     case Kind::Bar:
@@ -271,18 +271,18 @@ std::optional<DGraphPainting::Analysis> AnalysisOf(Kind kind)
 // What leaves the program as a document of its own, with the texts that
 // explain it: the class report, and a picture as SVG or PDF, which carries
 // its caption. Nothing for the rest: a PNG stays the picture it always was.
-std::optional<QByteArray> Document(const Request& request, DTest& test)
+std::optional<QByteArray> Document(const Request& request, SociometricTest& test)
 {
     if (request.kind == Kind::Report)
-        return DClassReport::Pdf(test, request.input, QDate::currentDate());
-    const std::optional<DGraphPainting::Analysis> analysis = AnalysisOf(request.kind);
-    const DPictureFile::Format format = DPictureFile::FormatOf(request.output);
-    if (!analysis || format == DPictureFile::Format::Png)
+        return ClassReport::Pdf(test, request.input, QDate::currentDate());
+    const std::optional<AnalysisPainting::Analysis> analysis = AnalysisOf(request.kind);
+    const PictureFile::Format format = PictureFile::FormatOf(request.output);
+    if (!analysis || format == PictureFile::Format::Png)
         return std::nullopt;
     const QStringList caption =
-        DGraphPainting::CaptionLines(*analysis, test.graph, request.input, QDate::currentDate());
-    return DPictureFile::Bytes(format, DGraphPainting::Of(*analysis, test.graph).WithCaption(caption),
-                               DGraphPainting::Name(*analysis));
+        AnalysisPainting::CaptionLines(*analysis, test.analyses, request.input, QDate::currentDate());
+    return PictureFile::Bytes(format, AnalysisPainting::Of(*analysis, test.analyses).WithCaption(caption),
+                              AnalysisPainting::Name(*analysis));
 }
 
 void Print(FILE* stream, const QString& text)
@@ -300,7 +300,7 @@ void Print(const QString& text)
 }
 } // namespace
 
-QStringList DExport::Arguments(int argc, char** argv)
+QStringList CommandLineExport::Arguments(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -308,7 +308,7 @@ QStringList DExport::Arguments(int argc, char** argv)
     return arguments;
 }
 
-DExport::Command DExport::ParseCommand(const QStringList& arguments, Program program)
+CommandLineExport::Command CommandLineExport::ParseCommand(const QStringList& arguments, Program program)
 {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -388,7 +388,7 @@ DExport::Command DExport::ParseCommand(const QStringList& arguments, Program pro
     return command;
 }
 
-std::optional<DExport::Request> DExport::Parse(const QStringList& arguments)
+std::optional<CommandLineExport::Request> CommandLineExport::Parse(const QStringList& arguments)
 {
     const Command command = ParseCommand(arguments, Program::ExportOnly);
     if (command.action != Action::Export)
@@ -396,202 +396,202 @@ std::optional<DExport::Request> DExport::Parse(const QStringList& arguments)
     return command.request;
 }
 
-QString DExport::Help(Program program)
+QString CommandLineExport::Help(Program program)
 {
-    const DLanguage& language = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     const QString name = ProgramName(program);
-    const QString usage = language.GetStr(35000) + QLatin1Char(' ');
+    const QString usage = language.GetText(35000) + QLatin1Char(' ');
     const QString indent(usage.size(), QLatin1Char(' '));
     const QString exportLine = name + QStringLiteral(" --export=KIND [OPTIONS] INPUT.KalCir OUTPUT\n");
     QString text;
     if (program == Program::Window)
-        text = usage + name + QStringLiteral(" [FILE.KalCir]\n") + indent + exportLine + language.GetStr(35010) +
+        text = usage + name + QStringLiteral(" [FILE.KalCir]\n") + indent + exportLine + language.GetText(35010) +
                QLatin1Char('\n');
     else
         text = usage + exportLine;
-    text += language.GetStr(35020) + QStringLiteral("\n\n") + language.GetStr(35030) + QLatin1Char('\n');
+    text += language.GetText(35020) + QStringLiteral("\n\n") + language.GetText(35030) + QLatin1Char('\n');
 
     // Two columns: the options, then their texts, all starting together.
-    QList<std::pair<QString, QString>> rows = {{QStringLiteral("-h, --help"), language.GetStr(35040)},
-                                               {QStringLiteral("-v, --version"), language.GetStr(35050)}};
+    QList<std::pair<QString, QString>> rows = {{QStringLiteral("-h, --help"), language.GetText(35040)},
+                                               {QStringLiteral("-v, --version"), language.GetText(35050)}};
     for (const ExportOption& option : kOptions)
     {
         const QString dashed = QStringLiteral("--") + QLatin1String(option.name);
         rows.append({option.valueName ? dashed + QLatin1Char('=') + QLatin1String(option.valueName) : dashed,
-                     language.GetStr(option.descriptionId)});
+                     language.GetText(option.descriptionId)});
         if (option.apply == TakeKind)
             for (const KindName& kind : kKinds)
-                rows.append({QStringLiteral("    ") + QLatin1String(kind.name), language.GetStr(kind.descriptionId)});
+                rows.append({QStringLiteral("    ") + QLatin1String(kind.name), language.GetText(kind.descriptionId)});
     }
     qsizetype width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.first.size());
     for (const auto& [option, description] : rows)
         text += QStringLiteral("  ") + option.leftJustified(width + 2) + description + QLatin1Char('\n');
-    text += QLatin1Char('\n') + language.GetStr(28170) + QLatin1Char('\n');
-    text += QLatin1Char('\n') + language.GetStr(35090) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + language.GetText(28170) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + language.GetText(35090) + QLatin1Char('\n');
     return text;
 }
 
-QByteArray DExport::Render(Kind kind, DGraph& graph, const DCsv::Options& csv, bool categories)
+QByteArray CommandLineExport::Render(Kind kind, TestAnalyses& analyses, const CsvFormat::Options& csv, bool categories)
 {
-    return EError::Guard("DExport::Render()",
-                         [&]
-                         {
-                             if (kind == Kind::Csv)
+    return SocioError::Guard("DExport::Render()",
+                             [&]
                              {
-                                 QStringList lines;
-                                 graph.met.ToMemoCsv(lines, csv, categories);
-                                 return DGraphMet::CsvBytes(lines, csv);
-                             }
-                             // Without spread the table still lists what exists.
-                             if (kind == Kind::Categories)
-                                 return DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(graph.tar), csv),
-                                                    csv);
-                             if (kind == Kind::Indices)
-                                 return DCsv::Bytes(DGraphIndices::Of(graph).CsvLines(csv), csv);
-                             // The pages hand every analysis a picture of 1000 x 1000 pixels,
-                             // which the analysis resizes to what it draws.
-                             QImage picture = DPicture::Make(1000, 1000);
-                             switch (kind)
-                             {
-                             case Kind::Bar:
-                                 DDrawBar::Draw(graph.bar, picture);
-                                 break;
-                             case Kind::Target:
-                                 graph.tar.Draw(picture);
-                                 break;
-                             case Kind::Sociogram:
-                                 graph.soc.Draw(picture);
-                                 break;
-                             case Kind::Metrics:
-                                 graph.met.Draw(picture);
-                                 break;
-                             default:
-                                 throw EError(50020, {"DExport::Render()"});
-                             }
-                             return Png(picture);
-                         });
+                                 if (kind == Kind::Csv)
+                                 {
+                                     QStringList lines;
+                                     analyses.metrics.ToMemoCsv(lines, csv, categories);
+                                     return MetricTable::CsvBytes(lines, csv);
+                                 }
+                                 // Without spread the table still lists what exists.
+                                 if (kind == Kind::Categories)
+                                     return CsvFormat::Bytes(
+                                         CategoryTable::CsvLines(CategoryTable::Rows(analyses.target), csv), csv);
+                                 if (kind == Kind::Indices)
+                                     return CsvFormat::Bytes(GroupIndices::Of(analyses).CsvLines(csv), csv);
+                                 // The pages hand every analysis a picture of 1000 x 1000 pixels,
+                                 // which the analysis resizes to what it draws.
+                                 QImage picture = PictureSurface::Make(1000, 1000);
+                                 switch (kind)
+                                 {
+                                 case Kind::Bar:
+                                     BarGraphPainter::Draw(analyses.bar, picture);
+                                     break;
+                                 case Kind::Target:
+                                     analyses.target.Draw(picture);
+                                     break;
+                                 case Kind::Sociogram:
+                                     analyses.sociogram.Draw(picture);
+                                     break;
+                                 case Kind::Metrics:
+                                     analyses.metrics.Draw(picture);
+                                     break;
+                                 default:
+                                     throw SocioError(50020, {"DExport::Render()"});
+                                 }
+                                 return Png(picture);
+                             });
 }
 
-QByteArray DExport::Groups(const Request& request, const DTest& test)
+QByteArray CommandLineExport::Groups(const Request& request, const SociometricTest& test)
 {
-    return EError::Guard("DExport::Groups()",
-                         [&]
-                         {
-                             DGroupSettings settings = DGroupRecord::Load(test);
-                             if (request.groups || request.groupSize)
+    return SocioError::Guard(
+        "DExport::Groups()",
+        [&]
+        {
+            GroupSettings settings = GroupRecord::Load(test);
+            if (request.groups || request.groupSize)
+            {
+                settings.mode = request.groups ? GroupSettings::Mode::Count : GroupSettings::Mode::Size;
+                settings.value = request.groups ? *request.groups : *request.groupSize;
+            }
+            const GroupProblem problem = GroupProblem::FromTest(test.choices, test.subjects.List(), settings);
+            return GroupReport::CsvBytes(GroupSolver::Solve(problem), test.subjects.List(), request.csv);
+        });
+}
+
+QByteArray CommandLineExport::Comparison(const Request& request, const SociometricTest& test)
+{
+    return SocioError::Guard("DExport::Comparison()",
+                             [&]
                              {
-                                 settings.mode =
-                                     request.groups ? DGroupSettings::Mode::Count : DGroupSettings::Mode::Size;
-                                 settings.value = request.groups ? *request.groups : *request.groupSize;
-                             }
-                             const DGroupProblem problem =
-                                 DGroupProblem::FromTest(test.desi, test.subj.List(), settings);
-                             return DGroupReport::CsvBytes(DGroupSolver::Solve(problem), test.subj.List(), request.csv);
-                         });
+                                 SociometricTest other;
+                                 ReadOther(request.compare, other);
+                                 return CsvFormat::Bytes(
+                                     TestComparison::Of(test.analyses, other.analyses).CsvLines(request.csv),
+                                     request.csv);
+                             });
 }
 
-QByteArray DExport::Comparison(const Request& request, const DTest& test)
-{
-    return EError::Guard("DExport::Comparison()",
-                         [&]
-                         {
-                             DTest other;
-                             ReadOther(request.compare, other);
-                             return DCsv::Bytes(DComparison::Of(test.graph, other.graph).CsvLines(request.csv),
-                                                request.csv);
-                         });
-}
-
-void DExport::ReadOther(const QString& path, DTest& other)
+void CommandLineExport::ReadOther(const QString& path, SociometricTest& other)
 {
     try
     {
-        EError::Guard("DExport::ReadOther()",
+        SocioError::Guard("DExport::ReadOther()",
+                          [&]
+                          {
+                              other.file.Read(path);
+                              other.choices.Verify();
+                          });
+    }
+    catch (const SocioError& e)
+    {
+        throw SocioError(34950, {path, e.Message()});
+    }
+}
+
+void CommandLineExport::CheckPaths(const Request& request)
+{
+    SocioError::Guard("DExport::CheckPaths()",
                       [&]
                       {
-                          other.file.Read(path);
-                          other.desi.Verify();
+                          // A FIFO would block the read and a device would never end.
+                          FileError::RefuseNonRegular(FileError::Action::Open, request.input);
+                          // The input would be gone before it was read in full.
+                          if (FileError::IsSameFile(request.input, request.output))
+                              throw FileError::Error(FileError::Action::Write, request.output, FileError::kSameAsInput);
+                          // The compared test is an input as well: it is read after the
+                          // output's place is known, and no export may replace it.
+                          if (request.kind == Kind::Comparison)
+                          {
+                              FileError::RefuseNonRegular(FileError::Action::Open, request.compare);
+                              if (FileError::IsSameFile(request.compare, request.output))
+                                  throw FileError::Error(FileError::Action::Write, request.output,
+                                                         FileError::kSameAsCompared);
+                          }
+                          FileError::RefuseNonRegular(FileError::Action::Write, request.output);
                       });
-    }
-    catch (const EError& e)
-    {
-        throw EError(34950, {path, e.Message()});
-    }
 }
 
-void DExport::CheckPaths(const Request& request)
+void CommandLineExport::Run(const Request& request, SociometricTest& test)
 {
-    EError::Guard("DExport::CheckPaths()",
-                  [&]
-                  {
-                      // A FIFO would block the read and a device would never end.
-                      DFileError::RefuseNonRegular(DFileError::Action::Open, request.input);
-                      // The input would be gone before it was read in full.
-                      if (DFileError::IsSameFile(request.input, request.output))
-                          throw DFileError::Error(DFileError::Action::Write, request.output, DFileError::kSameAsInput);
-                      // The compared test is an input as well: it is read after the
-                      // output's place is known, and no export may replace it.
-                      if (request.kind == Kind::Comparison)
-                      {
-                          DFileError::RefuseNonRegular(DFileError::Action::Open, request.compare);
-                          if (DFileError::IsSameFile(request.compare, request.output))
-                              throw DFileError::Error(DFileError::Action::Write, request.output,
-                                                      DFileError::kSameAsCompared);
-                      }
-                      DFileError::RefuseNonRegular(DFileError::Action::Write, request.output);
-                  });
+    SocioError::Guard(
+        "DExport::Run()",
+        [&]
+        {
+            CheckPaths(request);
+            test.file.Read(request.input);
+            if (request.arrange)
+            {
+                SociogramAnalysis& sociogram = test.analyses.sociogram;
+                SociogramRings::Ring rings;
+                SociogramArrangement::Apply(test.subjects.List(), sociogram.type.IsPositive(),
+                                            SociogramArrangement::Arrange(sociogram, test.subjects.List(),
+                                                                          *request.arrange, test.Pins(), &rings));
+                sociogram.rings.Set(sociogram.type.IsPositive(), rings);
+            }
+            if (request.kind == Kind::KalCir)
+            {
+                test.file.Write(request.output);
+                return;
+            }
+            if (request.kind == Kind::Groups)
+            {
+                FileWriter::Write(request.output, Groups(request, test));
+                return;
+            }
+            if (request.kind == Kind::Comparison)
+            {
+                FileWriter::Write(request.output, Comparison(request, test));
+                return;
+            }
+            if (const std::optional<QByteArray> document = Document(request, test))
+            {
+                FileWriter::Write(request.output, *document);
+                return;
+            }
+            // A failed export leaves no file behind, nor a damaged one in
+            // place of an earlier export.
+            FileWriter::Write(request.output, Render(request.kind, test.analyses, request.csv, request.categories));
+        });
 }
 
-void DExport::Run(const Request& request, DTest& test)
-{
-    EError::Guard("DExport::Run()",
-                  [&]
-                  {
-                      CheckPaths(request);
-                      test.file.Read(request.input);
-                      if (request.arrange)
-                      {
-                          DGraphSoc& soc = test.graph.soc;
-                          DGraphSocRings::Ring rings;
-                          DGraphSocArrange::Apply(
-                              test.subj.List(), soc.type.IsPositive(),
-                              DGraphSocArrange::Arrange(soc, test.subj.List(), *request.arrange, test.Pins(), &rings));
-                          soc.rings.Set(soc.type.IsPositive(), rings);
-                      }
-                      if (request.kind == Kind::KalCir)
-                      {
-                          test.file.Write(request.output);
-                          return;
-                      }
-                      if (request.kind == Kind::Groups)
-                      {
-                          DFileWriter::Write(request.output, Groups(request, test));
-                          return;
-                      }
-                      if (request.kind == Kind::Comparison)
-                      {
-                          DFileWriter::Write(request.output, Comparison(request, test));
-                          return;
-                      }
-                      if (const std::optional<QByteArray> document = Document(request, test))
-                      {
-                          DFileWriter::Write(request.output, *document);
-                          return;
-                      }
-                      // A failed export leaves no file behind, nor a damaged one in
-                      // place of an earlier export.
-                      DFileWriter::Write(request.output,
-                                         Render(request.kind, test.graph, request.csv, request.categories));
-                  });
-}
-
-int DExport::Execute(const Command& command, Program program, int argc, char** argv)
+int CommandLineExport::Execute(const Command& command, Program program, int argc, char** argv)
 {
     // The stored language unless the command line names one; the settings
     // store is only read. No display is needed for anything below.
-    DLanguage language(DLanguage::Store::LoadOnly);
+    InterfaceLanguage language(InterfaceLanguage::Store::LoadOnly);
     if (command.request.language >= 0)
         language.SetLanguage(command.request.language);
     switch (command.action)
@@ -605,7 +605,7 @@ int DExport::Execute(const Command& command, Program program, int argc, char** a
     case Action::Export:
         break;
     default:
-        Print(language.GetMsg(command.errorId, command.errorArgs));
+        Print(language.GetMessage(command.errorId, command.errorArguments));
         Print(Help(program));
         return kWrongUsage;
     }
@@ -615,13 +615,13 @@ int DExport::Execute(const Command& command, Program program, int argc, char** a
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kaleidocircle"));
-    DFonts::Install();
+    Fonts::Install();
 
     try
     {
         CheckPaths(request);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         Print(e.Message());
         return kWrongUsage;
@@ -629,23 +629,23 @@ int DExport::Execute(const Command& command, Program program, int argc, char** a
 
     try
     {
-        DTest test;
+        SociometricTest test;
         Run(request, test);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         Print(e.Message());
         return kFailed;
     }
     catch (...)
     {
-        Print(language.GetErr(50020, {"DExport::Main()"}));
+        Print(language.GetError(50020, {"DExport::Main()"}));
         return kFailed;
     }
     return 0;
 }
 
-int DExport::Main(int argc, char** argv)
+int CommandLineExport::Main(int argc, char** argv)
 {
     return Execute(ParseCommand(Arguments(argc, argv), Program::ExportOnly), Program::ExportOnly, argc, argv);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sociogram/sociogramarrangement.h"
 #include "language/messagearguments.h"
 #include "model/csvformat.h"
+#include "sociogram/sociogramarrangement.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +12,8 @@
 
 #include <optional>
 
-class DGraph;
-class DTest;
+class TestAnalyses;
+class SociometricTest;
 
 // The headless export: draws one analysis of a test file into a PNG, writes
 // the metric table as comma-separated text, or writes the test back as a
@@ -41,7 +41,7 @@ class DTest;
 // written): an INPUT or a compared test that is not a regular file, an
 // OUTPUT that is the INPUT or the compared test (links resolved) or an
 // existing OUTPUT that is not a regular file.
-class DExport
+class CommandLineExport
 {
 public:
     enum class Kind
@@ -62,18 +62,18 @@ public:
     struct Request
     {
         Kind kind = Kind::Bar;
-        // DLanguage::English or Italian; -1 keeps the stored language.
+        // InterfaceLanguage::English or Italian; -1 keeps the stored language.
         int language = -1;
         QString input;
         QString output;
         // Arrange the sociogram before the export.
-        std::optional<DGraphSocArrange::Kind> arrange;
+        std::optional<SociogramArrangement::Kind> arrange;
         // The groups kind only: a number of groups or a group size that
         // replaces the one stored with the test.
         std::optional<qint32> groups = std::nullopt;
         std::optional<qint32> groupSize = std::nullopt;
         // The tables only: how they are written, and the category column.
-        DCsv::Options csv = {};
+        CsvFormat::Options csv = {};
         bool categories = false;
         // The comparison kind only: the other test INPUT is compared with.
         QString compare = {};
@@ -104,7 +104,7 @@ public:
         QString file;
         // WrongUsage: what was wrong, as a message of the string table.
         int errorId = 0;
-        DArgs errorArgs;
+        MessageArguments errorArguments;
     };
 
     // The arguments after the program name.
@@ -119,23 +119,24 @@ public:
     // ones no export can use (see above). Nothing is opened.
     static void CheckPaths(const Request& request);
     // Checks the paths, reads the input into the document and writes the
-    // output. Raises EError; the output exists only when everything succeeded.
-    static void Run(const Request& request, DTest& test);
+    // output. Raises SocioError; the output exists only when everything succeeded.
+    static void Run(const Request& request, SociometricTest& test);
     // The bytes of a picture or text export, drawn with the analyses' options
     // exactly as their pages draw them (the kalcir kind is not rendered here);
     // the tables written with csv, the metric table with the categories when
     // asked for.
-    static QByteArray Render(Kind kind, DGraph& graph, const DCsv::Options& csv = {}, bool categories = false);
+    static QByteArray Render(Kind kind, TestAnalyses& analyses, const CsvFormat::Options& csv = {},
+                             bool categories = false);
     // The groups kind: the first proposal for the test, as comma-separated
     // text. Raises the solver's error when no grouping meets the rules.
-    static QByteArray Groups(const Request& request, const DTest& test);
+    static QByteArray Groups(const Request& request, const SociometricTest& test);
     // The comparison kind: the table of INPUT (test) against the test of
     // --compare, as comma-separated text. Raises the reader's error, naming
     // the file, when that test cannot be read.
-    static QByteArray Comparison(const Request& request, const DTest& test);
+    static QByteArray Comparison(const Request& request, const SociometricTest& test);
     // Reads the test another is compared with and checks its answers; a
     // failure names the file, since two tests are in play.
-    static void ReadOther(const QString& path, DTest& other);
+    static void ReadOther(const QString& path, SociometricTest& other);
 
     // Carries out every command but Window, up to the exit status.
     static int Execute(const Command& command, Program program, int argc, char** argv);

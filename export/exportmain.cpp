@@ -5,5 +5,5 @@
 // code in-process.
 int main(int argc, char* argv[])
 {
-    return DExport::Main(argc, argv);
+    return CommandLineExport::Main(argc, argv);
 }

@@ -7,8 +7,8 @@
 
 // The bytes of an analysis' picture file: PNG, or SVG and PDF drawn by the
 // same painter as vectors (real shapes and searchable text, no bitmap
-// inside). Built in memory; DFileWriter writes them.
-class DPictureFile
+// inside). Built in memory; FileWriter writes them.
+class PictureFile
 {
 public:
     enum class Format
@@ -24,6 +24,6 @@ public:
 
     // The painting on a surface of its size, at 96 dpi; a PDF has one page of
     // exactly that size. title names the picture in the file's properties.
-    // Raises EError.
-    static QByteArray Bytes(Format format, const DGraphPainting& painting, const QString& title = {});
+    // Raises SocioError.
+    static QByteArray Bytes(Format format, const AnalysisPainting& painting, const QString& title = {});
 };

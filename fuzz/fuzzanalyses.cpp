@@ -8,16 +8,16 @@
 // failure is a fault, as is anything the sanitizers notice.
 
 #include "comparison/testcomparison.h"
-#include "picture/fonts.h"
 #include "document/analysispainting.h"
-#include "groups/groupproblem.h"
-#include "groups/groupreport.h"
-#include "groups/groupsolver.h"
 #include "document/grouprecord.h"
 #include "export/classreport.h"
 #include "export/commandlineexport.h"
 #include "export/picturefile.h"
 #include "fuzz/fuzzsupport.h"
+#include "groups/groupproblem.h"
+#include "groups/groupreport.h"
+#include "groups/groupsolver.h"
+#include "picture/fonts.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ namespace
 {
 constexpr qint32 kLargestClass = 30;
 
-void CheckXml(const QByteArray& svg, DGraphPainting::Analysis analysis)
+void CheckXml(const QByteArray& svg, AnalysisPainting::Analysis analysis)
 {
     QXmlStreamReader xml(svg);
     while (!xml.atEnd())
@@ -44,52 +44,53 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    DFonts::Install();
+    Fonts::Install();
     FuzzSupport::Initialize();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    DTest test;
-    if (!FuzzSupport::Read(test, FuzzSupport::Bytes(data, size), &DFileKalCir::Read))
+    SociometricTest test;
+    if (!FuzzSupport::Read(test, FuzzSupport::Bytes(data, size), &TestFile::Read))
         return 0;
-    DGraph& graph = test.graph;
-    for (const DExport::Kind kind : {DExport::Kind::Categories, DExport::Kind::Indices})
-        FuzzSupport::Try([&] { DExport::Render(kind, graph); });
+    TestAnalyses& analyses = test.analyses;
+    for (const CommandLineExport::Kind kind : {CommandLineExport::Kind::Categories, CommandLineExport::Kind::Indices})
+        FuzzSupport::Try([&] { CommandLineExport::Render(kind, analyses); });
     // The working groups, the vector pictures and the report of a large test
     // take seconds under the sanitizers and reach no other code than a
     // class's: the benchmarks measure them there.
-    if (test.subj.Count() > kLargestClass)
+    if (test.subjects.Count() > kLargestClass)
         return 0;
     FuzzSupport::Try(
         [&]
         {
-            const DGroupProblem problem =
-                DGroupProblem::FromTest(test.desi, test.subj.List(), DGroupRecord::Load(test));
-            DGroupReport::CsvBytes(DGroupSolver::Solve(problem), test.subj.List(), {});
+            const GroupProblem problem =
+                GroupProblem::FromTest(test.choices, test.subjects.List(), GroupRecord::Load(test));
+            GroupReport::CsvBytes(GroupSolver::Solve(problem), test.subjects.List(), {});
         });
     FuzzSupport::Try(
         [&]
         {
-            DTest empty;
-            DComparison::Of(graph, graph).CsvLines();
-            DComparison::Of(graph, empty.graph).Text();
-            DComparison::Of(empty.graph, graph).Text();
+            SociometricTest empty;
+            TestComparison::Of(analyses, analyses).CsvLines();
+            TestComparison::Of(analyses, empty.analyses).Text();
+            TestComparison::Of(empty.analyses, analyses).Text();
         });
     const QDate date(2026, 1, 1);
-    for (const DGraphPainting::Analysis analysis :
-         {DGraphPainting::Analysis::Bar, DGraphPainting::Analysis::Target, DGraphPainting::Analysis::Sociogram,
-          DGraphPainting::Analysis::Metrics})
+    for (const AnalysisPainting::Analysis analysis :
+         {AnalysisPainting::Analysis::Bar, AnalysisPainting::Analysis::Target, AnalysisPainting::Analysis::Sociogram,
+          AnalysisPainting::Analysis::Metrics})
         FuzzSupport::Try(
             [&]
             {
-                const QStringList caption = DGraphPainting::CaptionLines(analysis, graph, QStringLiteral("f"), date);
-                CheckXml(DPictureFile::Bytes(DPictureFile::Format::Svg,
-                                             DGraphPainting::Of(analysis, graph).WithCaption(caption),
-                                             DGraphPainting::Name(analysis)),
+                const QStringList caption =
+                    AnalysisPainting::CaptionLines(analysis, analyses, QStringLiteral("f"), date);
+                CheckXml(PictureFile::Bytes(PictureFile::Format::Svg,
+                                            AnalysisPainting::Of(analysis, analyses).WithCaption(caption),
+                                            AnalysisPainting::Name(analysis)),
                          analysis);
             });
-    FuzzSupport::Try([&] { DClassReport::Pdf(test, QStringLiteral("fuzz.KalCir"), date); });
+    FuzzSupport::Try([&] { ClassReport::Pdf(test, QStringLiteral("fuzz.KalCir"), date); });
     return 0;
 }

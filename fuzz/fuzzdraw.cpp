@@ -8,13 +8,16 @@
 // failure while drawing a test the reader accepted is a fault, as is
 // anything the sanitizers notice.
 
+#include "bargraph/bargraphpainter.h"
+#include "fuzz/fuzzsupport.h"
 #include "picture/fonts.h"
 #include "picture/picturesurface.h"
-#include "fuzz/fuzzsupport.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
+
+#include <type_traits>
 
 namespace
 {
@@ -23,8 +26,11 @@ template <class A> void Draw(A& analysis)
     FuzzSupport::Try(
         [&]
         {
-            QImage picture = DPicture::Make(1000, 1000);
-            analysis.Draw(picture);
+            QImage picture = PictureSurface::Make(1000, 1000);
+            if constexpr (std::is_same_v<A, BarGraph>)
+                BarGraphPainter::Draw(analysis, picture);
+            else
+                analysis.Draw(picture);
         });
 }
 } // namespace
@@ -34,27 +40,27 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The pictures need fonts, hence a GUI application, but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    DFonts::Install();
+    Fonts::Install();
     FuzzSupport::Initialize();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    DTest test;
-    if (!FuzzSupport::Read(test, FuzzSupport::Bytes(data, size), &DFileKalCir::Read))
+    SociometricTest test;
+    if (!FuzzSupport::Read(test, FuzzSupport::Bytes(data, size), &TestFile::Read))
         return 0;
-    DGraph& graph = test.graph;
-    Draw(graph.bar);
-    Draw(graph.tar);
-    Draw(graph.soc);
-    Draw(graph.met);
+    TestAnalyses& analyses = test.analyses;
+    Draw(analyses.bar);
+    Draw(analyses.target);
+    Draw(analyses.sociogram);
+    Draw(analyses.metrics);
     FuzzSupport::Try(
         [&]
         {
             QStringList lines;
-            graph.met.ToMemoCsv(lines);
-            DGraphMet::CsvBytes(lines);
+            analyses.metrics.ToMemoCsv(lines);
+            MetricTable::CsvBytes(lines);
         });
     return 0;
 }

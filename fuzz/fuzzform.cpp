@@ -24,32 +24,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace FuzzSupport;
     const QByteArray& before = ClassBytes();
 
-    DTest test;
-    if (!Read(test, before, &DFileKalCir::Read))
+    SociometricTest test;
+    if (!Read(test, before, &TestFile::Read))
         Fail("the class cannot be read back");
-    std::unique_ptr<DFormImport> form;
+    std::unique_ptr<FormImport> form;
     if (!Try(
             [&] {
-                form = DFormImport::Read(Bytes(data, size), QStringLiteral("form.csv"), test.subj.List(), test.desi);
+                form =
+                    FormImport::Read(Bytes(data, size), QStringLiteral("form.csv"), test.subjects.List(), test.choices);
             }) ||
         !form)
         return 0;
-    for (const DFormImport::Name& name : form->Problems())
+    for (const FormImport::Name& name : form->Problems())
     {
-        qint32 choice = DFormImport::kSkipRows;
-        if (name.problem == DFormImport::Problem::Twice)
+        qint32 choice = FormImport::kSkipRows;
+        if (name.problem == FormImport::Problem::Twice)
             choice = name.lines.isEmpty() ? choice : name.lines.first();
         else if (!name.match.candidates.isEmpty())
             choice = name.match.candidates.first();
         Try([&] { form->Resolve(name, choice); });
     }
-    DFormImport::Plan plan;
-    if (!Try([&] { plan = form->Apply(test.desi); }))
+    FormImport::Plan plan;
+    if (!Try([&] { plan = form->Apply(test.choices); }))
     {
         if (test.file.ToBytes() != before)
             Fail("a refused form import changed the test");
         return 0;
     }
-    Try([&] { form->Summary(plan, DLanguage::Active()); });
+    Try([&] { form->Summary(plan, InterfaceLanguage::Active()); });
     return 0;
 }

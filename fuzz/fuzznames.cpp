@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace FuzzSupport;
     const QByteArray& before = ClassBytes();
-    const QStringList lines = DSubjList::MemoLines(QString::fromUtf8(Bytes(data, size)));
-    for (int format = 0; format < DSubjElemAppe::kFormats; ++format)
+    const QStringList lines = SubjectList::MemoLines(QString::fromUtf8(Bytes(data, size)));
+    for (int format = 0; format < PersonName::kFormats; ++format)
     {
-        DTest test;
-        if (!Read(test, before, &DFileKalCir::Read))
+        SociometricTest test;
+        if (!Read(test, before, &TestFile::Read))
             Fail("the class cannot be read back");
-        std::optional<DNamesImport> plan;
+        std::optional<NamesImport> plan;
         if (!Try(
                 [&]
                 {
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (!Try([&] { plan->Apply(test); }))
             Fail(QStringLiteral("a planned names import failed (format %1)").arg(format));
-        const qint32 subjects = test.subj.Count();
-        for (qint32 q = 1; q <= test.desi.QuesCount(); ++q)
-            for (qint32 a = 1; a <= test.desi.AnswCount(); ++a)
+        const qint32 subjects = test.subjects.Count();
+        for (qint32 q = 1; q <= test.choices.QuesCount(); ++q)
+            for (qint32 a = 1; a <= test.choices.AnswerCount(); ++a)
                 for (qint32 s = 1; s <= subjects; ++s)
                 {
-                    const qint32 value = test.desi.GetDesi(q, a, s);
+                    const qint32 value = test.choices.GetChoices(q, a, s);
                     if (value < 0 || value > subjects || value == s)
                         Fail(QStringLiteral("after a names import subject %1 chooses %2").arg(s).arg(value));
                 }

@@ -2,7 +2,7 @@
 // spreadsheet onto a few places of a few subjects' answers: every cell it
 // stores must lie on the grid and name a subject of the class other than the
 // chooser, and no question may name a classmate twice once the block is in;
-// a refused block is an EError naming the cell.
+// a refused block is an SocioError naming the cell.
 
 #include "answers/answerpaste.h"
 #include "answers/answerpick.h"
@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace FuzzSupport;
-    static DTest test;
+    static SociometricTest test;
     static const bool built = (BuildClass(test), true);
     Q_UNUSED(built);
     const QString text = QString::fromUtf8(Bytes(data, size));
-    const qint32 subjects = test.subj.Count();
-    const qint32 questions = test.ques.List().GetSize();
-    const qint32 answers = test.answ.num.GetValue();
+    const qint32 subjects = test.subjects.Count();
+    const qint32 questions = test.questions.List().GetSize();
+    const qint32 answers = test.answers.number.GetValue();
     struct Corner
     {
         qint32 chooser, question, answer;
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const Corner corner : {Corner{1, 1, 1}, Corner{12, 2, 3}, Corner{7, 3, 2}})
     {
         const qint32 chooser = corner.chooser;
-        const DAnswPaste::Target target{test.subj.List(), subjects,  chooser, corner.question,
-                                        corner.answer,    questions, answers, &test.desi};
+        const AnswerPaste::Target target{test.subjects.List(), subjects,  chooser, corner.question,
+                                         corner.answer,        questions, answers, &test.choices};
         Try(
             [&]
             {
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 // a classmate once.
                 QList<QList<qint32>> after;
                 for (qint32 q = 1; q <= questions; ++q)
-                    after << DAnswPick::Answers(test.desi, q, chooser);
-                for (const DAnswPaste::Cell& cell : DAnswPaste::Resolve(text, target))
+                    after << AnswerPick::Answers(test.choices, q, chooser);
+                for (const AnswerPaste::Cell& cell : AnswerPaste::Resolve(text, target))
                 {
                     if (cell.question < 1 || cell.question > questions || cell.answer < 1 || cell.answer > answers ||
                         cell.value < 0 || cell.value > subjects || cell.value == chooser)
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 for (qint32 q = 1; q <= questions; ++q)
                     for (qint32 a = 1; a <= answers; ++a)
-                        if (DAnswPick::Check(chooser, after[q - 1][a - 1], a, after[q - 1]))
+                        if (AnswerPick::Check(chooser, after[q - 1][a - 1], a, after[q - 1]))
                             Fail(QStringLiteral("a paste leaves subject %1 twice in question %2")
                                      .arg(after[q - 1][a - 1])
                                      .arg(q));

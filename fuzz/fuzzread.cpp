@@ -5,7 +5,7 @@
 // what the reader accepted, or a reader that changes what the writer stored,
 // loses data on the next save. Everything stays in memory, so that a run
 // leaves no files behind and spends its time in the reader, not the disk.
-// Errors (EError) are the expected answer to damaged files; anything else
+// Errors (SocioError) are the expected answer to damaged files; anything else
 // the sanitizers or the checks below notice is a fault.
 
 #include "fuzz/fuzzsupport.h"
@@ -24,18 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace FuzzSupport;
     const QByteArray input = Bytes(data, size);
 
-    DTest imports;
-    Read(imports, input, &DFileKalCir::ReadOnlyQuestions);
-    Read(imports, input, &DFileKalCir::ReadOnlySubjects);
+    SociometricTest imports;
+    Read(imports, input, &TestFile::ReadOnlyQuestions);
+    Read(imports, input, &TestFile::ReadOnlySubjects);
 
-    DTest test;
-    if (!Read(test, input, &DFileKalCir::Read))
+    SociometricTest test;
+    if (!Read(test, input, &TestFile::Read))
         return 0;
     QByteArray written;
     if (!Try([&] { written = test.file.ToBytes(); }))
         Fail("a test that was read cannot be written");
-    DTest again;
-    if (!Read(again, written, &DFileKalCir::Read))
+    SociometricTest again;
+    if (!Read(again, written, &TestFile::Read))
         Fail("a written test cannot be read back");
     QByteArray rewritten;
     if (!Try([&] { rewritten = again.file.ToBytes(); }))

@@ -3,9 +3,9 @@
 // palette. Whatever the file holds, the language is one the program speaks
 // and its texts are texts, never an error about the language.
 
-#include "picture/palette.h"
 #include "fuzz/fuzzsupport.h"
 #include "language/settings.h"
+#include "picture/palette.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QCoreApplication app(*argc, *argv);
     FuzzSupport::Initialize();
     // Failures of the store are reported, not shown: nothing to see here.
-    DRegistry::SetReporter([](const QString&) {});
+    Settings::SetReporter([](const QString&) {});
     return 0;
 }
 
@@ -31,21 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static int run = 0;
     const QString home = root.path() + QStringLiteral("/%1").arg(++run);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-    QDir().mkpath(QFileInfo(DRegistry::FilePath()).path());
-    QFile file(DRegistry::FilePath());
+    QDir().mkpath(QFileInfo(Settings::FilePath()).path());
+    QFile file(Settings::FilePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(Bytes(data, size)) != qint64(size))
         std::abort();
     file.close();
 
     {
-        DLanguage language(DLanguage::Store::LoadOnly);
+        InterfaceLanguage language(InterfaceLanguage::Store::LoadOnly);
         const int chosen = language.GetLanguage();
-        if (chosen != DLanguage::English && chosen != DLanguage::Italian)
+        if (chosen != InterfaceLanguage::English && chosen != InterfaceLanguage::Italian)
             Fail(QStringLiteral("the settings chose language %1, which the program does not speak").arg(chosen));
-        if (language.GetStr(10000) != DLanguage::GetStrEng(10000) &&
-            language.GetStr(10000) != DLanguage::GetStrIta(10000))
-            Fail(QStringLiteral("a text reads \"%1\"").arg(language.GetStr(10000)));
-        DPalette::Load();
+        if (language.GetText(10000) != InterfaceLanguage::GetTextEnglish(10000) &&
+            language.GetText(10000) != InterfaceLanguage::GetTextItalian(10000))
+            Fail(QStringLiteral("a text reads \"%1\"").arg(language.GetText(10000)));
+        Palette::Load();
     }
     QDir(home).removeRecursively();
     return 0;

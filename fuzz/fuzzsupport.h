@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/testfile.h"
 #include "document/sociometrictest.h"
+#include "document/testfile.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
 
@@ -26,7 +26,7 @@ namespace FuzzSupport
 // only slow the run down; critical and fatal messages still show.
 inline void Initialize()
 {
-    static DLanguage language(DLanguage::Store::Off);
+    static InterfaceLanguage language(InterfaceLanguage::Store::Off);
     qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext&, const QString& message)
         {
@@ -51,19 +51,19 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 }
 
 // Whether an error has the form every unexpected failure takes (an exception
-// other than EError, or a broken invariant, that a guard turned into EError):
+// other than SocioError, or a broken invariant, that a guard turned into SocioError):
 // code that met what it did not expect, never a verdict on the file.
-inline bool IsFailure(const EError& error)
+inline bool IsFailure(const SocioError& error)
 {
     static const QString marker = QStringLiteral("\x01");
-    static const QString form = DLanguage::Active().GetErr(50020, {marker});
+    static const QString form = InterfaceLanguage::Active().GetError(50020, {marker});
     static const qsizetype at = form.indexOf(marker);
     return error.Message().startsWith(form.left(at)) && error.Message().endsWith(form.mid(at + marker.size()));
 }
 
-// Runs work; false when it raised EError, the answer to a damaged file,
+// Runs work; false when it raised SocioError, the answer to a damaged file,
 // unless the error is an unexpected failure, which is a fault. Anything
-// other than EError escapes to the fuzzer, which reports it.
+// other than SocioError escapes to the fuzzer, which reports it.
 template <class F> bool Try(F&& work)
 {
     try
@@ -71,7 +71,7 @@ template <class F> bool Try(F&& work)
         work();
         return true;
     }
-    catch (const EError& error)
+    catch (const SocioError& error)
     {
         if (IsFailure(error))
             Fail(error.Message());
@@ -79,10 +79,10 @@ template <class F> bool Try(F&& work)
     }
 }
 
-using Reader = void (DFileKalCir::*)(QIODevice&, const QString&);
+using Reader = void (TestFile::*)(QIODevice&, const QString&);
 
 // Reads bytes into test with one of the file's readers, from memory.
-inline bool Read(DTest& test, const QByteArray& bytes, Reader reader)
+inline bool Read(SociometricTest& test, const QByteArray& bytes, Reader reader)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -95,25 +95,25 @@ inline bool Read(DTest& test, const QByteArray& bytes, Reader reader)
 // questions (the last negative) of three answers, and twelve subjects whose
 // names invite every kind of match: namesakes, accents, a compound surname,
 // a name written in two orders, a subject without a name.
-inline void BuildClass(DTest& test)
+inline void BuildClass(SociometricTest& test)
 {
-    test.ques.List().SetSize(3, false);
-    test.ques.List().GetSelected(2).type.SetValue(0, false);
-    test.answ.num.SetValue(3, false);
+    test.questions.List().SetSize(3, false);
+    test.questions.List().GetSelected(2).type.SetValue(0, false);
+    test.answers.number.SetValue(3, false);
     const char16_t* names[][2] = {
         {u"Rossi", u"Anna"},  {u"Rossi", u"Luca"},   {u"Bianchi", u"Élodie"}, {u"De Luca", u"Marco"},
         {u"Marco", u"Luca"},  {u"Ferrari", u"Anna"}, {u"Neri", u""},          {u"", u""},
         {u"Conti", u"Sofia"}, {u"Conti", u"Sofia"},  {u"O'Brien", u"Seán"},   {u"Esposito", u"Giulia"}};
     const qint32 count = qint32(std::size(names));
-    test.subj.List().SetSize(count, false);
+    test.subjects.List().SetSize(count, false);
     for (qint32 i = 0; i < count; ++i)
     {
-        test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf16(names[i][0]));
-        test.subj.List().GetSelected(i).appe.Name().SetText(QString::fromUtf16(names[i][1]));
+        test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf16(names[i][0]));
+        test.subjects.List().GetSelected(i).name.Name().SetText(QString::fromUtf16(names[i][1]));
     }
-    test.desi.SetDesi(1, 1, 1, 3);
-    test.desi.SetDesi(1, 2, 1, 12);
-    test.desi.SetDesi(3, 1, 2, 1);
+    test.choices.SetChoices(1, 1, 1, 3);
+    test.choices.SetChoices(1, 2, 1, 12);
+    test.choices.SetChoices(3, 1, 2, 1);
 }
 
 // The file of the class of BuildClass, written once, for a target to read
@@ -122,7 +122,7 @@ inline const QByteArray& ClassBytes()
 {
     static const QByteArray bytes = []
     {
-        DTest test;
+        SociometricTest test;
         BuildClass(test);
         return test.file.ToBytes();
     }();

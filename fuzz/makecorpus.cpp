@@ -53,7 +53,7 @@ void WriteTexts(const QDir& root)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    DLanguage language(DLanguage::Store::Off);
+    InterfaceLanguage language(InterfaceLanguage::Store::Off);
     if (argc != 2)
     {
         std::fputs("usage: kc_fuzz_corpus DIRECTORY\n", stderr);
@@ -67,44 +67,44 @@ int main(int argc, char** argv)
     {
         WriteTexts(root);
 
-        DTest test;
+        SociometricTest test;
         test.file.Write(dir.filePath(QStringLiteral("new.KalCir")));
 
         // A small group with names, a negative question and a few choices.
-        test.ques.List().SetSize(2, false);
-        test.ques.List().GetSelected(1).type.SetValue(0, false);
-        test.ques.List().GetSelected(0).text.SetText(QStringLiteral("Who would you sit next to?"));
-        test.answ.num.SetValue(2, false);
-        test.subj.List().SetSize(4, false);
+        test.questions.List().SetSize(2, false);
+        test.questions.List().GetSelected(1).type.SetValue(0, false);
+        test.questions.List().GetSelected(0).text.SetText(QStringLiteral("Who would you sit next to?"));
+        test.answers.number.SetValue(2, false);
+        test.subjects.List().SetSize(4, false);
         const char16_t* names[][2] = {
             {u"Rossi", u"Anna"}, {u"Bianchi, Jr.", u"Luca"}, {u"Ferrari", u"Élodie"}, {u"Neri", u""}};
         for (qint32 i = 0; i < 4; ++i)
         {
-            test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf16(names[i][0]));
-            test.subj.List().GetSelected(i).appe.Name().SetText(QString::fromUtf16(names[i][1]));
+            test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf16(names[i][0]));
+            test.subjects.List().GetSelected(i).name.Name().SetText(QString::fromUtf16(names[i][1]));
         }
-        test.desi.SetDesi(1, 1, 1, 2);
-        test.desi.SetDesi(1, 2, 1, 3);
-        test.desi.SetDesi(1, 1, 2, 1);
-        test.desi.SetDesi(2, 1, 3, 4);
-        test.desi.SetDesi(2, 2, 4, 1);
+        test.choices.SetChoices(1, 1, 1, 2);
+        test.choices.SetChoices(1, 2, 1, 3);
+        test.choices.SetChoices(1, 1, 2, 1);
+        test.choices.SetChoices(2, 1, 3, 4);
+        test.choices.SetChoices(2, 2, 4, 1);
         test.file.Write(dir.filePath(QStringLiteral("small.KalCir")));
 
         // The same with a tagged section: records of tags no build knows,
         // which a reader keeps and writes back as they are.
-        test.tags.Set(DFileKalCirTags::Tag("KcZa"), QByteArrayLiteral("unknown feature data"), false);
-        test.tags.Set(DFileKalCirTags::Tag("KcZb"), QByteArray(), false);
+        test.tags.Set(TaggedSection::Tag("KcZa"), QByteArrayLiteral("unknown feature data"), false);
+        test.tags.Set(TaggedSection::Tag("KcZb"), QByteArray(), false);
         test.file.Write(dir.filePath(QStringLiteral("tagged.KalCir")));
 
-        DTest one;
-        one.subj.List().SetSize(1, false);
+        SociometricTest one;
+        one.subjects.List().SetSize(1, false);
         one.file.Write(dir.filePath(QStringLiteral("one-subject.KalCir")));
 
-        DTest largest;
+        SociometricTest largest;
         BuildLargestTest(largest);
         largest.file.Write(dir.filePath(QStringLiteral("largest.KalCir")));
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

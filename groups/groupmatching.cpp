@@ -16,8 +16,9 @@ class Blossom
 {
 public:
     Blossom(qint32 n, const std::vector<qint64>& weights)
-        : n_(n), size_(std::size_t(2 * n + 1)), edges_(size_ * size_), lab_(size_), match_(size_), slack_(size_),
-          st_(size_), pa_(size_), flowerFrom_(size_ * std::size_t(n + 1)), label_(size_), vis_(size_), flower_(size_)
+        : n_(n), size_(std::size_t(2 * n + 1)), edges_(size_ * size_), dual_(size_), match_(size_), slack_(size_),
+          st_(size_), pa_(size_), flowerFrom_(size_ * std::size_t(n + 1)), label_(size_), visited_(size_),
+          flower_(size_)
     {
         for (qint32 u = 1; u <= n_; ++u)
             for (qint32 v = 1; v <= n_; ++v)
@@ -44,7 +45,7 @@ public:
                 most = std::max(most, E(u, v).w);
             }
         for (qint32 u = 1; u <= n_; ++u)
-            lab_[std::size_t(u)] = most;
+            dual_[std::size_t(u)] = most;
         // Each augmentation matches two more vertices.
         for (qint32 round = 0; round <= n_ && Augmented(); ++round)
         {
@@ -74,15 +75,15 @@ private:
     qint32& Pa(qint32 x) { return pa_[std::size_t(x)]; }
     qint32& Slack(qint32 x) { return slack_[std::size_t(x)]; }
     qint32& Label(qint32 x) { return label_[std::size_t(x)]; }
-    qint64& Lab(qint32 x) { return lab_[std::size_t(x)]; }
+    qint64& Dual(qint32 x) { return dual_[std::size_t(x)]; }
     std::vector<qint32>& Flower(qint32 b) { return flower_[std::size_t(b)]; }
 
     // The reduced cost of an edge: 0 when it is tight.
-    qint64 Dist(const Edge& e) { return Lab(e.u) + Lab(e.v) - e.w * 2; }
+    qint64 ReducedCost(const Edge& e) { return Dual(e.u) + Dual(e.v) - e.w * 2; }
 
     void UpdateSlack(qint32 u, qint32 x)
     {
-        if (Slack(x) == 0 || Dist(E(u, x)) < Dist(E(Slack(x), x)))
+        if (Slack(x) == 0 || ReducedCost(E(u, x)) < ReducedCost(E(Slack(x), x)))
             Slack(x) = u;
     }
 
@@ -160,9 +161,9 @@ private:
         {
             if (u == 0)
                 continue;
-            if (vis_[std::size_t(u)] == stamp_)
+            if (visited_[std::size_t(u)] == stamp_)
                 return u;
-            vis_[std::size_t(u)] = stamp_;
+            visited_[std::size_t(u)] = stamp_;
             u = St(Match(u));
             if (u != 0)
                 u = St(Pa(u));
@@ -177,7 +178,7 @@ private:
             ++b;
         if (b > nx_)
             ++nx_;
-        Lab(b) = 0;
+        Dual(b) = 0;
         Label(b) = kEven;
         Match(b) = Match(ancestor);
         std::vector<qint32>& flower = Flower(b);
@@ -207,7 +208,7 @@ private:
         for (const qint32 xs : flower)
         {
             for (qint32 x = 1; x <= nx_; ++x)
-                if (E(b, x).w == 0 || Dist(E(xs, x)) < Dist(E(b, x)))
+                if (E(b, x).w == 0 || ReducedCost(E(xs, x)) < ReducedCost(E(b, x)))
                 {
                     E(b, x) = E(xs, x);
                     E(x, b) = E(x, xs);
@@ -304,7 +305,7 @@ private:
                 for (qint32 v = 1; v <= n_; ++v)
                     if (E(u, v).w > 0 && St(u) != St(v))
                     {
-                        if (Dist(E(u, v)) == 0)
+                        if (ReducedCost(E(u, v)) == 0)
                         {
                             if (FoundEdge(E(u, v)))
                                 return true;
@@ -316,43 +317,43 @@ private:
             qint64 d = std::numeric_limits<qint64>::max();
             for (qint32 b = n_ + 1; b <= nx_; ++b)
                 if (St(b) == b && Label(b) == kOdd)
-                    d = std::min(d, Lab(b) / 2);
+                    d = std::min(d, Dual(b) / 2);
             for (qint32 x = 1; x <= nx_; ++x)
                 if (St(x) == x && Slack(x) != 0)
                 {
                     if (Label(x) == kFree)
-                        d = std::min(d, Dist(E(Slack(x), x)));
+                        d = std::min(d, ReducedCost(E(Slack(x), x)));
                     else if (Label(x) == kEven)
-                        d = std::min(d, Dist(E(Slack(x), x)) / 2);
+                        d = std::min(d, ReducedCost(E(Slack(x), x)) / 2);
                 }
             // An even vertex's dual reaching zero: no augmentation would add
             // weight. Asked before any dual moves, so that a step that is not
             // taken (d may still be unbounded) changes nothing.
             for (qint32 u = 1; u <= n_; ++u)
-                if (Label(St(u)) == kEven && Lab(u) <= d)
+                if (Label(St(u)) == kEven && Dual(u) <= d)
                     return false;
             for (qint32 u = 1; u <= n_; ++u)
             {
                 if (Label(St(u)) == kEven)
-                    Lab(u) -= d;
+                    Dual(u) -= d;
                 else if (Label(St(u)) == kOdd)
-                    Lab(u) += d;
+                    Dual(u) += d;
             }
             for (qint32 b = n_ + 1; b <= nx_; ++b)
                 if (St(b) == b)
                 {
                     if (Label(b) == kEven)
-                        Lab(b) += d * 2;
+                        Dual(b) += d * 2;
                     else if (Label(b) == kOdd)
-                        Lab(b) -= d * 2;
+                        Dual(b) -= d * 2;
                 }
             queue_.clear();
             for (qint32 x = 1; x <= nx_; ++x)
-                if (St(x) == x && Slack(x) != 0 && St(Slack(x)) != x && Dist(E(Slack(x), x)) == 0)
+                if (St(x) == x && Slack(x) != 0 && St(Slack(x)) != x && ReducedCost(E(Slack(x), x)) == 0)
                     if (FoundEdge(E(Slack(x), x)))
                         return true;
             for (qint32 b = n_ + 1; b <= nx_; ++b)
-                if (St(b) == b && Label(b) == kOdd && Lab(b) == 0)
+                if (St(b) == b && Label(b) == kOdd && Dual(b) == 0)
                     ExpandBlossom(b);
         }
     }
@@ -365,30 +366,30 @@ private:
     qint32 nx_ = 0;
     std::size_t size_;
     std::vector<Edge> edges_;
-    std::vector<qint64> lab_;
+    std::vector<qint64> dual_;
     std::vector<qint32> match_;
     std::vector<qint32> slack_;
     std::vector<qint32> st_;
     std::vector<qint32> pa_;
     std::vector<qint32> flowerFrom_;
     std::vector<qint32> label_;
-    std::vector<qint32> vis_;
+    std::vector<qint32> visited_;
     qint32 stamp_ = 0;
     std::vector<std::vector<qint32>> flower_;
     std::deque<qint32> queue_;
 };
 } // namespace
 
-std::vector<qint32> DGroupMatching::Maximum(qint32 n, const std::vector<qint64>& weights)
+std::vector<qint32> GroupMatching::Maximum(qint32 n, const std::vector<qint64>& weights)
 {
     if (n < 0 || weights.size() != std::size_t(n) * std::size_t(n))
-        throw EError(50020, {"DGroupMatching::Maximum()"});
+        throw SocioError(50020, {"DGroupMatching::Maximum()"});
     if (n == 0)
         return {};
     return Blossom(n, weights).Run();
 }
 
-std::vector<qint32> DGroupMatching::Perfect(qint32 n, const std::vector<qint64>& weights)
+std::vector<qint32> GroupMatching::Perfect(qint32 n, const std::vector<qint64>& weights)
 {
     if (n % 2 != 0)
         return {};
@@ -404,7 +405,7 @@ std::vector<qint32> DGroupMatching::Perfect(qint32 n, const std::vector<qint64>&
         }
     const qint64 lift = (high - low + 1) * (n / 2 + 1);
     if (high > std::numeric_limits<qint64>::max() / 8 - lift)
-        throw EError(50020, {"DGroupMatching::Perfect()"});
+        throw SocioError(50020, {"DGroupMatching::Perfect()"});
     std::vector<qint64> lifted(weights);
     for (qint64& w : lifted)
         if (w > 0)

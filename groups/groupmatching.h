@@ -12,7 +12,7 @@
 // Our own code: the Debian library's implementation of the same algorithm
 // (Boost 1.74) crashes or never returns on most complete graphs of 40 to
 // 130 vertices with tied weights, which is what a class looks like.
-class DGroupMatching
+class GroupMatching
 {
 public:
     // weights[u * n + v] == weights[v * n + u] > 0 is an edge, 0 or less

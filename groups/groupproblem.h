@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-class DDesi;
-class DSubjList;
-struct DGroupSettings;
+class ChoiceMatrix;
+class SubjectList;
+struct GroupSettings;
 
 // What the grouping needs to know of a class, with subjects numbered from 0:
 // who chose whom, the sexes, how many groups and the pairs the user fixed.
-struct DGroupProblem
+struct GroupProblem
 {
     using Pair = std::pair<qint32, qint32>;
 
@@ -30,8 +30,8 @@ struct DGroupProblem
     QStringList names;
 
     // An empty class of n subjects in the given number of groups.
-    DGroupProblem(qint32 n, qint32 groupCount);
-    DGroupProblem() = default;
+    GroupProblem(qint32 n, qint32 groupCount);
+    GroupProblem() = default;
 
     bool Accepts(qint32 u, qint32 v) const { return accepts[Cell(u, v)] != 0; }
     bool Rejects(qint32 u, qint32 v) const { return rejects[Cell(u, v)] != 0; }
@@ -46,7 +46,7 @@ struct DGroupProblem
     // The class of a test: the choices to the questions the settings count
     // (error 50090 for a subject who chose himself), the sexes and the pairs, with
     // the number of groups the settings give (their errors pass on).
-    static DGroupProblem FromTest(const DDesi& desi, const DSubjList& list, const DGroupSettings& settings);
+    static GroupProblem FromTest(const ChoiceMatrix& choices, const SubjectList& list, const GroupSettings& settings);
 
 private:
     std::size_t Cell(qint32 u, qint32 v) const

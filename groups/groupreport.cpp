@@ -7,29 +7,31 @@
 
 #include <QFileInfo>
 
-QStringList DGroupReport::CsvLines(const DGroupProposal& proposal, const DSubjList& list, const DCsv::Options& options)
+QStringList GroupReport::CsvLines(const GroupProposal& proposal, const SubjectList& list,
+                                  const CsvFormat::Options& options)
 {
-    const DLanguage& lang = DLanguage::Active();
-    QStringList lines{
-        DCsv::Line({lang.GetStr(34100), lang.GetStr(12200), lang.GetStr(12210), lang.GetStr(12220)}, options)};
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    QStringList lines{CsvFormat::Line(
+        {language.GetText(34100), language.GetText(12200), language.GetText(12210), language.GetText(12220)}, options)};
     for (std::size_t g = 0; g < proposal.groups.size(); ++g)
         for (const qint32 u : proposal.groups[g])
         {
-            const DSubjElem& subject = list.GetSelected(u);
-            lines << DCsv::Line({QString::number(g + 1), QString::number(u + 1), subject.appe.Surname().ToString(),
-                                 subject.appe.Name().ToString()},
-                                options);
+            const SubjectRecord& subject = list.GetSelected(u);
+            lines << CsvFormat::Line({QString::number(g + 1), QString::number(u + 1), subject.name.Surname().ToString(),
+                                      subject.name.Name().ToString()},
+                                     options);
         }
     return lines;
 }
 
-QByteArray DGroupReport::CsvBytes(const DGroupProposal& proposal, const DSubjList& list, const DCsv::Options& options)
+QByteArray GroupReport::CsvBytes(const GroupProposal& proposal, const SubjectList& list,
+                                 const CsvFormat::Options& options)
 {
-    return DCsv::Bytes(CsvLines(proposal, list, options), options);
+    return CsvFormat::Bytes(CsvLines(proposal, list, options), options);
 }
 
-std::vector<std::vector<DGroupReport::Line>> DGroupReport::Lines(const DGroupProposal& proposal,
-                                                                 const DGroupProblem& problem)
+std::vector<std::vector<GroupReport::Line>> GroupReport::Lines(const GroupProposal& proposal,
+                                                               const GroupProblem& problem)
 {
     std::vector<std::vector<Line>> groups;
     for (const std::vector<qint32>& members : proposal.groups)
@@ -56,79 +58,82 @@ std::vector<std::vector<DGroupReport::Line>> DGroupReport::Lines(const DGroupPro
     return groups;
 }
 
-QStringList DGroupReport::Summary(const DGroupScore& score, const DGroupProblem& problem)
+QStringList GroupReport::Summary(const GroupScore& score, const GroupProblem& problem)
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     // In the order of their importance.
-    QStringList lines{lang.GetMsg(34110, {score.alone, score.isolatedAlone})};
+    QStringList lines{language.GetMessage(34110, {score.alone, score.isolatedAlone})};
     if (problem.balanceSexes)
-        lines << lang.GetMsg(34140, {QString::number(double(score.imbalance) / std::max(1, problem.subjects), 'f', 1)});
-    lines << lang.GetMsg(34120, {score.rejections}) << lang.GetMsg(34130, {score.acceptances});
+        lines << language.GetMessage(
+            34140, {QString::number(double(score.imbalance) / std::max(1, problem.subjects), 'f', 1)});
+    lines << language.GetMessage(34120, {score.rejections}) << language.GetMessage(34130, {score.acceptances});
     return lines;
 }
 
-QString DGroupReport::Text(const DGroupProposal& proposal, const DGroupProblem& problem)
+QString GroupReport::Text(const GroupProposal& proposal, const GroupProblem& problem)
 {
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     QStringList text = Summary(proposal.score, problem);
     const std::vector<std::vector<Line>> groups = Lines(proposal, problem);
     for (std::size_t g = 0; g < groups.size(); ++g)
     {
-        text << QString() << lang.GetMsg(34150, {int(g + 1)});
+        text << QString() << language.GetMessage(34150, {int(g + 1)});
         for (const Line& line : groups[g])
         {
             QString entry = QStringLiteral("%1. %2").arg(line.subject + 1).arg(problem.Name(line.subject));
             if (!line.fulfilled.isEmpty())
-                entry += QStringLiteral("; ") + lang.GetMsg(34160, {line.fulfilled.join(QStringLiteral(", "))});
+                entry += QStringLiteral("; ") + language.GetMessage(34160, {line.fulfilled.join(QStringLiteral(", "))});
             if (line.alone)
-                entry += QStringLiteral("; ") + lang.GetStr(34170);
+                entry += QStringLiteral("; ") + language.GetText(34170);
             if (!line.rejected.isEmpty())
-                entry += QStringLiteral("; ") + lang.GetMsg(34180, {line.rejected.join(QStringLiteral(", "))});
+                entry += QStringLiteral("; ") + language.GetMessage(34180, {line.rejected.join(QStringLiteral(", "))});
             text << QStringLiteral("  ") + entry;
         }
     }
     return text.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QStringList DGroupReport::Heading(const DGroupProblem& problem, const DGroupSettings& settings, qint32 questions,
-                                  const QString& description, const QString& fileName, const QDate& date)
+QStringList GroupReport::Heading(const GroupProblem& problem, const GroupSettings& settings, qint32 questions,
+                                 const QString& description, const QString& fileName, const QDate& date)
 {
-    const DLanguage& lang = DLanguage::Active();
-    QStringList lines{lang.GetStr(34200)};
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    QStringList lines{language.GetText(34200)};
     if (!description.trimmed().isEmpty())
         lines << description.trimmed();
-    lines << lang.GetMsg(28030, {fileName.isEmpty() ? lang.GetStr(28040) : QFileInfo(fileName).fileName()}) +
-                 QStringLiteral("; ") + lang.GetMsg(28050, {lang.DateText(date)});
+    lines << language.GetMessage(28030,
+                                 {fileName.isEmpty() ? language.GetText(28040) : QFileInfo(fileName).fileName()}) +
+                 QStringLiteral("; ") + language.GetMessage(28050, {language.DateText(date)});
 
     const qint32 lo = problem.SmallestGroup();
     const qint32 hi = problem.LargestGroup();
     QString groups;
     if (problem.groups == 1)
-        groups = lang.GetMsg(37640, {problem.subjects});
+        groups = language.GetMessage(37640, {problem.subjects});
     else if (lo == hi)
-        groups = lang.GetMsg(37630, {problem.groups, lo});
+        groups = language.GetMessage(37630, {problem.groups, lo});
     else
-        groups = lang.GetMsg(37620, {problem.groups, lo, hi});
-    lines << (settings.mode == DGroupSettings::Mode::Size ? lang.GetMsg(37600, {settings.value})
-                                                          : lang.GetMsg(37610, {settings.value})) +
+        groups = language.GetMessage(37620, {problem.groups, lo, hi});
+    lines << (settings.mode == GroupSettings::Mode::Size ? language.GetMessage(37600, {settings.value})
+                                                         : language.GetMessage(37610, {settings.value})) +
                  QStringLiteral("; ") + groups;
 
     QStringList counted;
     for (qint32 q = 0; q < questions; ++q)
         if (settings.CountsQuestion(q))
             counted << QString::number(q + 1);
-    QString rules = lang.GetMsg(37650, {counted.isEmpty() ? lang.GetStr(37660) : counted.join(QStringLiteral(", "))});
+    QString rules =
+        language.GetMessage(37650, {counted.isEmpty() ? language.GetText(37660) : counted.join(QStringLiteral(", "))});
     if (settings.balanceSexes)
-        rules += QStringLiteral("; ") + lang.GetStr(37670);
+        rules += QStringLiteral("; ") + language.GetText(37670);
     lines << rules;
 
-    DGroupSettings clean = settings;
+    GroupSettings clean = settings;
     clean.Clean(problem.subjects);
     QStringList pairs;
     for (const auto& [a, b] : clean.together)
-        pairs << lang.GetMsg(34280, {problem.Name(a - 1), problem.Name(b - 1)});
+        pairs << language.GetMessage(34280, {problem.Name(a - 1), problem.Name(b - 1)});
     for (const auto& [a, b] : clean.apart)
-        pairs << lang.GetMsg(34290, {problem.Name(a - 1), problem.Name(b - 1)});
+        pairs << language.GetMessage(34290, {problem.Name(a - 1), problem.Name(b - 1)});
     if (!pairs.isEmpty())
         lines << pairs.join(QStringLiteral("; "));
     return lines;

@@ -9,9 +9,9 @@
 
 namespace
 {
-void CleanPairs(std::vector<DGroupSettings::Pair>& pairs, qint32 subjects)
+void CleanPairs(std::vector<GroupSettings::Pair>& pairs, qint32 subjects)
 {
-    std::vector<DGroupSettings::Pair> kept;
+    std::vector<GroupSettings::Pair> kept;
     for (auto [a, b] : pairs)
     {
         if (a > b)
@@ -23,7 +23,7 @@ void CleanPairs(std::vector<DGroupSettings::Pair>& pairs, qint32 subjects)
     pairs = std::move(kept);
 }
 
-void WritePairs(QDataStream& out, const std::vector<DGroupSettings::Pair>& pairs)
+void WritePairs(QDataStream& out, const std::vector<GroupSettings::Pair>& pairs)
 {
     out << static_cast<qint32>(pairs.size());
     for (const auto& [a, b] : pairs)
@@ -31,13 +31,13 @@ void WritePairs(QDataStream& out, const std::vector<DGroupSettings::Pair>& pairs
 }
 
 // Stops at the first pair the data does not hold in full.
-void ReadPairs(QDataStream& in, std::vector<DGroupSettings::Pair>& pairs)
+void ReadPairs(QDataStream& in, std::vector<GroupSettings::Pair>& pairs)
 {
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok)
         return;
-    for (qint32 i = 0; i < std::min(count, DGroupSettings::kMaxPairs); ++i)
+    for (qint32 i = 0; i < std::min(count, GroupSettings::kMaxPairs); ++i)
     {
         qint32 a = 0;
         qint32 b = 0;
@@ -49,7 +49,7 @@ void ReadPairs(QDataStream& in, std::vector<DGroupSettings::Pair>& pairs)
 }
 } // namespace
 
-void DGroupSettings::SetQuestion(qint32 index, bool counts)
+void GroupSettings::SetQuestion(qint32 index, bool counts)
 {
     if (index < 0 || index >= 10)
         return;
@@ -59,23 +59,23 @@ void DGroupSettings::SetQuestion(qint32 index, bool counts)
         questions &= ~(1u << index);
 }
 
-qint32 DGroupSettings::GroupCount(qint32 subjects) const
+qint32 GroupSettings::GroupCount(qint32 subjects) const
 {
     if (mode == Mode::Count)
     {
         const qint32 most = std::min(kMaxValue, subjects);
         if (value < kMinValue || value > most)
-            throw EError(34560, {kMinValue, std::max(kMinValue, most)});
+            throw SocioError(34560, {kMinValue, std::max(kMinValue, most)});
         return value;
     }
     if (value < kMinValue || value > kMaxValue)
-        throw EError(34570, {kMinValue, kMaxValue});
+        throw SocioError(34570, {kMinValue, kMaxValue});
     // Never so many groups that one would be a subject alone: an odd class
     // in pairs makes one group of three.
     return std::max(1, std::min((2 * subjects + value) / (2 * value), subjects / 2));
 }
 
-QByteArray DGroupSettings::ToBytes() const
+QByteArray GroupSettings::ToBytes() const
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -86,9 +86,9 @@ QByteArray DGroupSettings::ToBytes() const
     return bytes;
 }
 
-DGroupSettings DGroupSettings::FromBytes(const QByteArray& bytes, qint32 subjects)
+GroupSettings GroupSettings::FromBytes(const QByteArray& bytes, qint32 subjects)
 {
-    DGroupSettings settings;
+    GroupSettings settings;
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
     qint32 mode = 0;
@@ -112,7 +112,7 @@ DGroupSettings DGroupSettings::FromBytes(const QByteArray& bytes, qint32 subject
     return settings;
 }
 
-void DGroupSettings::Clean(qint32 subjects)
+void GroupSettings::Clean(qint32 subjects)
 {
     CleanPairs(together, subjects);
     CleanPairs(apart, subjects);

@@ -9,7 +9,7 @@
 // What the user asks of a grouping: how many groups or how large, which
 // questions' choices count, the pairs to keep together or apart, and whether
 // the sexes are balanced. Stored with the test as bytes (see ToBytes).
-struct DGroupSettings
+struct GroupSettings
 {
     enum class Mode : qint32
     {
@@ -37,7 +37,7 @@ struct DGroupSettings
     std::vector<Pair> together;
     std::vector<Pair> apart;
 
-    bool operator==(const DGroupSettings&) const = default;
+    bool operator==(const GroupSettings&) const = default;
 
     bool CountsQuestion(qint32 index) const { return index >= 0 && index < 10 && (questions >> index & 1u) != 0; }
     void SetQuestion(qint32 index, bool counts);
@@ -56,7 +56,7 @@ struct DGroupSettings
     // takes its default, a pair naming no subject of 1..subjects or one
     // subject twice is dropped, and data that ends early keeps the defaults
     // of what is missing.
-    static DGroupSettings FromBytes(const QByteArray& bytes, qint32 subjects);
+    static GroupSettings FromBytes(const QByteArray& bytes, qint32 subjects);
     // Drops pairs naming no subject of 1..subjects, self-pairs and repeats;
     // orders each pair smaller first.
     void Clean(qint32 subjects);

@@ -34,7 +34,7 @@ struct Blocks
     std::vector<qint32> of;
     std::vector<std::vector<qint32>> members;
 
-    explicit Blocks(const DGroupProblem& problem)
+    explicit Blocks(const GroupProblem& problem)
     {
         std::vector<qint32> parent(static_cast<std::size_t>(problem.subjects));
         std::iota(parent.begin(), parent.end(), 0);
@@ -57,12 +57,12 @@ struct Blocks
     }
 };
 
-bool Mutual(const DGroupProblem& p, qint32 u, qint32 v)
+bool Mutual(const GroupProblem& p, qint32 u, qint32 v)
 {
     return p.Rejects(u, v) && p.Rejects(v, u);
 }
 
-QString Names(const DGroupProblem& p, const std::vector<qint32>& subjects, const QString& separator)
+QString Names(const GroupProblem& p, const std::vector<qint32>& subjects, const QString& separator)
 {
     QStringList names;
     for (const qint32 u : subjects)
@@ -128,20 +128,20 @@ private:
 };
 
 // The rules no search can meet, found before searching, each with its reason.
-void CheckRules(const DGroupProblem& p, const Blocks& blocks)
+void CheckRules(const GroupProblem& p, const Blocks& blocks)
 {
     const auto sameBlock = [&](qint32 u, qint32 v) { return blocks.of[std::size_t(u)] == blocks.of[std::size_t(v)]; };
     for (const auto& [a, b] : p.apart)
         if (sameBlock(a, b))
-            throw EError(34500, {p.Name(a), p.Name(b)});
+            throw SocioError(34500, {p.Name(a), p.Name(b)});
     for (qint32 u = 0; u < p.subjects; ++u)
         for (qint32 v = u + 1; v < p.subjects; ++v)
             if (sameBlock(u, v) && Mutual(p, u, v))
-                throw EError(34510, {p.Name(u), p.Name(v)});
+                throw SocioError(34510, {p.Name(u), p.Name(v)});
     for (const std::vector<qint32>& members : blocks.members)
         if (static_cast<qint32>(members.size()) > p.LargestGroup())
-            throw EError(34520,
-                         {static_cast<int>(members.size()), Names(p, members, QStringLiteral(", ")), p.LargestGroup()});
+            throw SocioError(
+                34520, {static_cast<int>(members.size()), Names(p, members, QStringLiteral(", ")), p.LargestGroup()});
 
     std::vector<Bits> adjacent(blocks.members.size());
     const auto link = [&](qint32 u, qint32 v)
@@ -162,7 +162,7 @@ void CheckRules(const DGroupProblem& p, const Blocks& blocks)
         QStringList names;
         for (const qint32 block : clique)
             names << Names(p, blocks.members[std::size_t(block)], QStringLiteral(" + "));
-        throw EError(34530, {static_cast<int>(clique.size()), names.join(QStringLiteral(", ")), p.groups});
+        throw SocioError(34530, {static_cast<int>(clique.size()), names.join(QStringLiteral(", ")), p.groups});
     }
 }
 
@@ -190,21 +190,21 @@ private:
 class State
 {
 public:
-    State(const DGroupProblem& p, const Blocks& blocks)
+    State(const GroupProblem& p, const Blocks& blocks)
         : p_(p), blocks_(blocks), n_(std::size_t(p.subjects)), lo_(p.SmallestGroup()), hi_(p.LargestGroup()),
-          acc_(n_ * n_), rej_(n_ * n_), weight_(n_ * n_), conflict_(n_ * n_), gives_(n_), isolated_(n_, 1)
+          accepted_(n_ * n_), rejected_(n_ * n_), weight_(n_ * n_), conflict_(n_ * n_), gives_(n_), isolated_(n_, 1)
     {
         for (std::size_t u = 0; u < n_; ++u)
             for (std::size_t v = 0; v < n_; ++v)
             {
                 const qint32 a = qint32(u);
                 const qint32 b = qint32(v);
-                acc_[u * n_ + v] = p.Accepts(a, b) ? 1 : 0;
-                rej_[u * n_ + v] = quint8((p.Rejects(a, b) ? 1 : 0) + (p.Rejects(b, a) ? 1 : 0));
-                weight_[u * n_ + v] =
-                    quint8(acc_[u * n_ + v] + (p.Accepts(b, a) ? 1 : 0) + (p.Accepts(a, b) && p.Accepts(b, a) ? 2 : 0));
+                accepted_[u * n_ + v] = p.Accepts(a, b) ? 1 : 0;
+                rejected_[u * n_ + v] = quint8((p.Rejects(a, b) ? 1 : 0) + (p.Rejects(b, a) ? 1 : 0));
+                weight_[u * n_ + v] = quint8(accepted_[u * n_ + v] + (p.Accepts(b, a) ? 1 : 0) +
+                                             (p.Accepts(a, b) && p.Accepts(b, a) ? 2 : 0));
                 conflict_[u * n_ + v] = u != v && Mutual(p, a, b) ? 1 : 0;
-                if (acc_[u * n_ + v])
+                if (accepted_[u * n_ + v])
                 {
                     gives_[u] = 1;
                     isolated_[v] = 0;
@@ -317,9 +317,9 @@ private:
             const std::size_t us = std::size_t(u);
             if (u == x)
                 continue;
-            if (acc_[us * n_ + xs] && --chosen_[us] == 0)
+            if (accepted_[us * n_ + xs] && --chosen_[us] == 0)
                 Status(u, 1);
-            rejections_ -= rej_[xs * n_ + us];
+            rejections_ -= rejected_[xs * n_ + us];
             acceptances_ -= weight_[xs * n_ + us];
             violations_ -= conflict_[xs * n_ + us];
         }
@@ -341,14 +341,14 @@ private:
         for (const qint32 u : list)
         {
             const std::size_t us = std::size_t(u);
-            if (acc_[us * n_ + xs])
+            if (accepted_[us * n_ + xs])
             {
                 if (chosen_[us] == 0)
                     Status(u, -1);
                 ++chosen_[us];
             }
-            chosen_[xs] += acc_[xs * n_ + us];
-            rejections_ += rej_[xs * n_ + us];
+            chosen_[xs] += accepted_[xs * n_ + us];
+            rejections_ += rejected_[xs * n_ + us];
             acceptances_ += weight_[xs * n_ + us];
             violations_ += conflict_[xs * n_ + us];
         }
@@ -360,13 +360,13 @@ private:
         Status(x, 1);
     }
 
-    const DGroupProblem& p_;
+    const GroupProblem& p_;
     const Blocks& blocks_;
     std::size_t n_;
     qint32 lo_;
     qint32 hi_;
-    std::vector<quint8> acc_;
-    std::vector<quint8> rej_;
+    std::vector<quint8> accepted_;
+    std::vector<quint8> rejected_;
     std::vector<quint8> weight_;
     std::vector<quint8> conflict_;
     std::vector<quint8> gives_;
@@ -399,7 +399,7 @@ struct Move
 class Searcher
 {
 public:
-    Searcher(const DGroupProblem& p, const Blocks& blocks, std::size_t keep)
+    Searcher(const GroupProblem& p, const Blocks& blocks, std::size_t keep)
         : p_(p), blocks_(blocks), state_(p, blocks), keep_(keep)
     {
         const qint32 count = qint32(blocks.members.size());
@@ -675,7 +675,7 @@ private:
         {{false, 3e4, false}, {false, 300, false}, {true, 6, true}, {true, 6, true}, {true, 6, true}}};
     static constexpr qint64 kAnnealSteps = 500000;
 
-    const DGroupProblem& p_;
+    const GroupProblem& p_;
     const Blocks& blocks_;
     State state_;
     std::size_t keep_;
@@ -692,7 +692,7 @@ using Terms = std::array<qint64, 5>;
 class GroupTerms
 {
 public:
-    explicit GroupTerms(const DGroupProblem& p) : p_(p), gives_(std::size_t(p.subjects)), chosen_(gives_.size())
+    explicit GroupTerms(const GroupProblem& p) : p_(p), gives_(std::size_t(p.subjects)), chosen_(gives_.size())
     {
         for (qint32 u = 0; u < p.subjects; ++u)
         {
@@ -749,7 +749,7 @@ public:
     }
 
 private:
-    const DGroupProblem& p_;
+    const GroupProblem& p_;
     std::vector<quint8> gives_;
     std::vector<quint8> chosen_;
     qint32 females_ = 0;
@@ -832,7 +832,7 @@ std::optional<std::vector<std::pair<qint32, qint32>>> BestPairs(const GroupTerms
                 weights[std::size_t(a) * std::size_t(size) + std::size_t(b)] = w;
                 weights[std::size_t(b) * std::size_t(size) + std::size_t(a)] = w;
             }
-    const std::vector<qint32> mate = DGroupMatching::Perfect(size, weights);
+    const std::vector<qint32> mate = GroupMatching::Perfect(size, weights);
     if (mate.empty())
         return std::nullopt;
     std::vector<std::pair<qint32, qint32>> result;
@@ -850,7 +850,7 @@ std::optional<std::vector<std::pair<qint32, qint32>>> BestPairs(const GroupTerms
 // group of each subject, or nothing when the groups are larger or no pairing
 // meets the rules; `exact` tells whether it is the optimum for certain (all
 // but a group of three made by adding a subject).
-std::optional<std::vector<qint32>> PairsOptimum(const DGroupProblem& p, const Blocks& blocks, bool& exact)
+std::optional<std::vector<qint32>> PairsOptimum(const GroupProblem& p, const Blocks& blocks, bool& exact)
 {
     const qint32 lo = p.SmallestGroup();
     const qint32 hi = p.LargestGroup();
@@ -931,23 +931,23 @@ std::optional<std::vector<qint32>> PairsOptimum(const DGroupProblem& p, const Bl
     return groupOf;
 }
 
-DGroupProposal MakeProposal(const DGroupProblem& p, const Key& key)
+GroupProposal MakeProposal(const GroupProblem& p, const Key& key)
 {
-    DGroupProposal proposal;
+    GroupProposal proposal;
     std::vector<qint32> groupOf(key.begin(), key.end());
     proposal.groups.resize(std::size_t(p.groups));
     for (qint32 u = 0; u < p.subjects; ++u)
         proposal.groups[std::size_t(key[std::size_t(u)])].push_back(u);
-    proposal.score = DGroupSolver::Score(p, groupOf);
+    proposal.score = GroupSolver::Score(p, groupOf);
     return proposal;
 }
 } // namespace
 
-DGroupProposal DGroupSolver::Solve(const DGroupProblem& problem, qint32 index)
+GroupProposal GroupSolver::Solve(const GroupProblem& problem, qint32 index)
 {
     if (problem.subjects < 1 || problem.subjects > qint32(kMaxSubjects) || problem.groups < 1 ||
         problem.groups > problem.subjects)
-        throw EError(34560, {1, std::max(1, problem.subjects)});
+        throw SocioError(34560, {1, std::max(1, problem.subjects)});
     const Blocks blocks(problem);
     CheckRules(problem, blocks);
     Searcher searcher(problem, blocks, std::size_t(std::max(0, index)) + 1);
@@ -961,18 +961,18 @@ DGroupProposal DGroupSolver::Solve(const DGroupProblem& problem, qint32 index)
         State& state = searcher.GetState();
         state.Assign(searcher.Closest().second);
         if (const auto pair = state.Conflict())
-            throw EError(34540, {problem.groups, problem.SmallestGroup(), problem.LargestGroup(),
-                                 problem.Name(pair->first), problem.Name(pair->second)});
-        throw EError(34550, {problem.groups, problem.SmallestGroup(), problem.LargestGroup()});
+            throw SocioError(34540, {problem.groups, problem.SmallestGroup(), problem.LargestGroup(),
+                                     problem.Name(pair->first), problem.Name(pair->second)});
+        throw SocioError(34550, {problem.groups, problem.SmallestGroup(), problem.LargestGroup()});
     }
     auto chosen = pool.begin();
     std::advance(chosen, std::ptrdiff_t(std::size_t(std::max(0, index)) % pool.size()));
     return MakeProposal(problem, chosen->second);
 }
 
-DGroupScore DGroupSolver::Score(const DGroupProblem& p, const std::vector<qint32>& groupOf)
+GroupScore GroupSolver::Score(const GroupProblem& p, const std::vector<qint32>& groupOf)
 {
-    DGroupScore score;
+    GroupScore score;
     const auto same = [&](qint32 u, qint32 v) { return u != v && groupOf[std::size_t(u)] == groupOf[std::size_t(v)]; };
     qint32 females = 0;
     for (qint32 u = 0; u < p.subjects; ++u)
@@ -1014,7 +1014,7 @@ DGroupScore DGroupSolver::Score(const DGroupProblem& p, const std::vector<qint32
     return score;
 }
 
-bool DGroupSolver::MeetsRules(const DGroupProblem& p, const std::vector<qint32>& groupOf)
+bool GroupSolver::MeetsRules(const GroupProblem& p, const std::vector<qint32>& groupOf)
 {
     std::vector<qint32> sizes(std::size_t(p.groups));
     for (const qint32 g : groupOf)

@@ -10,7 +10,7 @@
 // How good a grouping is, term by term, from the most important down. A
 // subject "alone" chose somebody (an acceptance) yet shares a group with
 // none of them; an isolated subject is one nobody chose.
-struct DGroupScore
+struct GroupScore
 {
     // Isolated subjects alone: the ones the groups are first of all for.
     qint32 isolatedAlone = 0;
@@ -32,21 +32,21 @@ struct DGroupScore
     // Smaller is better: fewer alone, less imbalance, fewer rejections, more
     // acceptances, in that order of importance.
     auto Key() const { return std::tuple(isolatedAlone, alone, imbalance, rejections, -acceptances); }
-    bool operator<(const DGroupScore& other) const { return Key() < other.Key(); }
-    bool operator==(const DGroupScore& other) const { return Key() == other.Key(); }
+    bool operator<(const GroupScore& other) const { return Key() < other.Key(); }
+    bool operator==(const GroupScore& other) const { return Key() == other.Key(); }
 };
 
 // One proposal: the groups (subjects from 0, each group in increasing order,
 // groups ordered by their first subject) and their score.
-struct DGroupProposal
+struct GroupProposal
 {
     std::vector<std::vector<qint32>> groups;
-    DGroupScore score;
+    GroupScore score;
 };
 
 // Proposes groups that meet the hard rules: group sizes differ by one at
 // most, every "together" pair shares a group, and no "apart" pair nor two
-// subjects who rejected each other do; among those, the best by DGroupScore.
+// subjects who rejected each other do; among those, the best by GroupScore.
 //
 // The search is an iterated local search over moves of a subject (or of a
 // chain of subjects kept together) to another group and swaps of two of
@@ -57,7 +57,7 @@ struct DGroupProposal
 // are pairs (with some subjects alone, or one group of three in an odd
 // class), a maximum-weight matching gives the exact optimum first, which the
 // search then starts from.
-class DGroupSolver
+class GroupSolver
 {
 public:
     // The proposal of rank `index` among the distinct groupings the search
@@ -65,11 +65,11 @@ public:
     // next index is the next-best different proposal. Past the last one it
     // starts again from the best. Raises an error that says why when no
     // grouping meets the hard rules.
-    static DGroupProposal Solve(const DGroupProblem& problem, qint32 index = 0);
+    static GroupProposal Solve(const GroupProblem& problem, qint32 index = 0);
 
     // The score of a grouping given as the group of each subject (0..groups-1),
     // whether or not it meets the hard rules.
-    static DGroupScore Score(const DGroupProblem& problem, const std::vector<qint32>& groupOf);
+    static GroupScore Score(const GroupProblem& problem, const std::vector<qint32>& groupOf);
     // Whether the grouping meets every hard rule.
-    static bool MeetsRules(const DGroupProblem& problem, const std::vector<qint32>& groupOf);
+    static bool MeetsRules(const GroupProblem& problem, const std::vector<qint32>& groupOf);
 };

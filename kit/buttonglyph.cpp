@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-QIcon DGlyph::Icon(int size, const std::function<void(QPainter&)>& paint, int ratio)
+QIcon ButtonGlyph::Icon(int size, const std::function<void(QPainter&)>& paint, int ratio)
 {
     QPixmap pixmap(size * ratio, size * ratio);
     pixmap.fill(Qt::transparent);
@@ -15,7 +15,7 @@ QIcon DGlyph::Icon(int size, const std::function<void(QPainter&)>& paint, int ra
     return QIcon(pixmap);
 }
 
-QPainterPath DGlyph::BlockArrow(qreal tail, qreal neck, qreal tip, qreal y, qreal shaft, qreal head)
+QPainterPath ButtonGlyph::BlockArrow(qreal tail, qreal neck, qreal tip, qreal y, qreal shaft, qreal head)
 {
     QPainterPath arrow;
     arrow.moveTo(tail, y - shaft);
@@ -29,7 +29,7 @@ QPainterPath DGlyph::BlockArrow(qreal tail, qreal neck, qreal tip, qreal y, qrea
     return arrow;
 }
 
-void DGlyph::PaintSpin(QPainter& p)
+void ButtonGlyph::PaintSpin(QPainter& p)
 {
     p.setPen(QPen(Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Arrow());
@@ -97,7 +97,7 @@ void PaintFileExport(QPainter& p)
         p.drawLine(18, y, 52, y);
     p.setPen(QPen(QColor(0, 80, 0), 2));
     p.setBrush(QColor(0, 160, 0));
-    p.drawPath(DGlyph::BlockArrow(44, 64, 84, 58, 8, 18));
+    p.drawPath(ButtonGlyph::BlockArrow(44, 64, 84, 58, 8, 18));
 }
 void PaintPrint(QPainter& p)
 {
@@ -139,7 +139,7 @@ void PaintSavePicture(QPainter& p)
     p.rotate(90);
     p.setPen(QPen(QColor(0, 80, 0), 2));
     p.setBrush(QColor(0, 160, 0));
-    p.drawPath(DGlyph::BlockArrow(0, 26, 46, 0, 7, 16));
+    p.drawPath(ButtonGlyph::BlockArrow(0, 26, 46, 0, 7, 16));
     p.restore();
 }
 
@@ -161,7 +161,7 @@ void PaintTable(QPainter& p)
 }
 } // namespace
 
-QIcon DGlyph::PageIcon(Page picture, int size)
+QIcon ButtonGlyph::PageIcon(Page picture, int size)
 {
     constexpr int kRatio = 2;
     switch (picture)

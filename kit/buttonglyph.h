@@ -10,7 +10,7 @@ class QPainter;
 
 // The pictures of the pages' flat buttons are painted by code, so that they
 // need no image files and keep one drawing style across the pages.
-class DGlyph
+class ButtonGlyph
 {
 public:
     // The colours the questions and subjects pictures share.

@@ -4,7 +4,7 @@
 
 // A command button of a dialog that calls a handler of the dialog; never the
 // default button, so that Enter still means OK.
-class DCommandButton
+class CommandButton
 {
 public:
     template <class Form>

@@ -12,14 +12,14 @@
 
 #include <algorithm>
 
-TFormDialog::TFormDialog(DLanguage& language, const char* name, QWidget* parent, QWidget* centreOn)
+DialogWidget::DialogWidget(InterfaceLanguage& language, const char* name, QWidget* parent, QWidget* centreOn)
     : QDialog(parent), language_(language), centreOn_(centreOn)
 {
     setObjectName(QLatin1String(name));
-    setFont(QFont(DFonts::Family(), 8));
+    setFont(QFont(Fonts::Family(), 8));
 }
 
-void TFormDialog::AddButtonBand(QBoxLayout* layout, int height, const QMargins& margins, int spacing, int okWidth)
+void DialogWidget::AddButtonBand(QBoxLayout* layout, int height, const QMargins& margins, int spacing, int okWidth)
 {
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("Panel1"));
@@ -29,33 +29,33 @@ void TFormDialog::AddButtonBand(QBoxLayout* layout, int height, const QMargins& 
     buttons->setSpacing(spacing);
     // The string table has no texts for these two: they are the toolkit's
     // own, translated along with its other standard buttons.
-    OkBb = new QPushButton(band);
-    OkBb->setObjectName(QStringLiteral("OkBb"));
-    OkBb->setFixedSize(okWidth, 25);
-    OkBb->setDefault(true);
-    CancelB = new QPushButton(band);
-    CancelB->setObjectName(QStringLiteral("CancelB"));
-    CancelB->setFixedSize(75, 25);
+    okButton = new QPushButton(band);
+    okButton->setObjectName(QStringLiteral("OkBb"));
+    okButton->setFixedSize(okWidth, 25);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(band);
+    cancelButton->setObjectName(QStringLiteral("CancelB"));
+    cancelButton->setFixedSize(75, 25);
     ViewButtonTexts();
     buttons->addStretch(1);
-    buttons->addWidget(OkBb);
-    buttons->addWidget(CancelB);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch(1);
     layout->addWidget(band);
 
-    connect(OkBb, &QPushButton::clicked, this, [this] { OkBbClick(); });
-    connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormDialog::ViewButtonTexts()
+void DialogWidget::ViewButtonTexts()
 {
-    if (OkBb)
-        OkBb->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
-    if (CancelB)
-        CancelB->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    if (okButton)
+        okButton->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    if (cancelButton)
+        cancelButton->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
 }
 
-void TFormDialog::changeEvent(QEvent* event)
+void DialogWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         ViewButtonTexts();
@@ -64,7 +64,7 @@ void TFormDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-bool TFormDialog::event(QEvent* event)
+bool DialogWidget::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::LayoutRequest)
@@ -72,7 +72,7 @@ bool TFormDialog::event(QEvent* event)
     return handled;
 }
 
-void TFormDialog::FitTexts()
+void DialogWidget::FitTexts()
 {
     // The title bar is the window manager's: its font is commonly a bold
     // face of the application's, and its icon and buttons share the bar.
@@ -93,14 +93,14 @@ void TFormDialog::FitTexts()
         resize(room, height());
 }
 
-void TFormDialog::SetBoxMargins(QGroupBox* box, QLayout* layout, int left, int top, int right, int bottom)
+void DialogWidget::SetBoxMargins(QGroupBox* box, QLayout* layout, int left, int top, int right, int bottom)
 {
     const QMargins frame = box->contentsMargins();
     layout->setContentsMargins(std::max(0, left - frame.left()), std::max(0, top - frame.top()),
                                std::max(0, right - frame.right()), std::max(0, bottom - frame.bottom()));
 }
 
-void TFormDialog::showEvent(QShowEvent* event)
+void DialogWidget::showEvent(QShowEvent* event)
 {
     FitTexts();
     if (centreOn_)

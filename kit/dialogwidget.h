@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class DLanguage;
+class InterfaceLanguage;
 class QBoxLayout;
 class QGroupBox;
 class QLayout;
@@ -11,22 +11,22 @@ class QPushButton;
 // Base of the application's dialogs: their font, the OK and Cancel buttons
 // in a band across the bottom and, for the dialogs of the main window,
 // centring on it every time they are shown.
-class TFormDialog : public QDialog
+class DialogWidget : public QDialog
 {
     Q_OBJECT
 public:
     // The OK button's handler: closes the dialog as accepted; a dialog that
     // first checks or applies its settings replaces it.
-    virtual void OkBbClick() { accept(); }
+    virtual void OkButtonClick() { accept(); }
 
-    QPushButton* OkBb = nullptr;
-    QPushButton* CancelB = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     // name: the object name. centreOn: the window the dialog is centred on
     // whenever it is shown, which may have moved since; without one the
     // toolkit places the dialog over its parent.
-    TFormDialog(DLanguage& language, const char* name, QWidget* parent, QWidget* centreOn = nullptr);
+    DialogWidget(InterfaceLanguage& language, const char* name, QWidget* parent, QWidget* centreOn = nullptr);
 
     // Adds the band with the buttons, `height` high, to the bottom of the
     // layout: OK (okWidth x 25, the default button) and Cancel (75 x 25),
@@ -43,7 +43,7 @@ protected:
     // ... and the contents, once their layout has taken new texts.
     bool event(QEvent* event) override;
 
-    DLanguage& language_;
+    InterfaceLanguage& language_;
 
 private:
     void ViewButtonTexts();

@@ -16,7 +16,7 @@ bool IsKeyboard(Qt::FocusReason reason)
 
 // Gives a scroll area its frame when the keyboard first brings the focus
 // there; the frame follows the focus on its own from then on.
-class TFocusFrame::Watcher : public QObject
+class FocusFrame::Watcher : public QObject
 {
 public:
     using QObject::QObject;
@@ -27,15 +27,15 @@ protected:
         if (event->type() != QEvent::FocusIn || !IsKeyboard(static_cast<QFocusEvent*>(event)->reason()))
             return false;
         auto* area = qobject_cast<QAbstractScrollArea*>(watched);
-        if (!area || area->findChild<TFocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!area || area->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
             return false;
-        auto* frame = new TFocusFrame(area);
+        auto* frame = new FocusFrame(area);
         frame->eventFilter(area, event);
         return false;
     }
 };
 
-void TFocusFrame::Follow()
+void FocusFrame::Follow()
 {
     static Watcher* watcher = nullptr;
     if (watcher)
@@ -44,7 +44,7 @@ void TFocusFrame::Follow()
     qApp->installEventFilter(watcher);
 }
 
-TFocusFrame::TFocusFrame(QWidget* area) : QWidget(area), area_(area)
+FocusFrame::FocusFrame(QWidget* area) : QWidget(area), area_(area)
 {
     setObjectName(QStringLiteral("FocusFrame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -53,7 +53,7 @@ TFocusFrame::TFocusFrame(QWidget* area) : QWidget(area), area_(area)
     area->installEventFilter(this);
 }
 
-bool TFocusFrame::eventFilter(QObject* watched, QEvent* event)
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == area_)
         switch (event->type())
@@ -90,7 +90,7 @@ bool TFocusFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFocusFrame::paintEvent(QPaintEvent*)
+void FocusFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));

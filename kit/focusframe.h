@@ -9,7 +9,7 @@
 // over the area, lets the mouse through and changes neither the area's size
 // nor its drawing; a click that gives the area the focus shows no frame, as
 // the pointer already shows where the user works.
-class TFocusFrame : public QWidget
+class FocusFrame : public QWidget
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ protected:
 
 private:
     class Watcher;
-    explicit TFocusFrame(QWidget* area);
+    explicit FocusFrame(QWidget* area);
 
     static constexpr int kWidth = 2;
     QWidget* area_;

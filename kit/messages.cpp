@@ -8,21 +8,21 @@
 
 namespace
 {
-DMessages::ErrorBox& errorBox()
+Messages::ErrorBox& errorBox()
 {
-    static DMessages::ErrorBox box;
+    static Messages::ErrorBox box;
     return box;
 }
 
-DMessages::QuestionBox& questionBox()
+Messages::QuestionBox& questionBox()
 {
-    static DMessages::QuestionBox box;
+    static Messages::QuestionBox box;
     return box;
 }
 
-DMessages::ChoiceBox& choiceBox()
+Messages::ChoiceBox& choiceBox()
 {
-    static DMessages::ChoiceBox box;
+    static Messages::ChoiceBox box;
     return box;
 }
 
@@ -35,24 +35,24 @@ void AsPlainText(QMessageBox& box)
 }
 } // namespace
 
-void DMessages::SetErrorBox(ErrorBox box)
+void Messages::SetErrorBox(ErrorBox box)
 {
     errorBox() = std::move(box);
 }
 
-void DMessages::SetQuestionBox(QuestionBox box)
+void Messages::SetQuestionBox(QuestionBox box)
 {
     questionBox() = std::move(box);
 }
 
-void DMessages::SetChoiceBox(ChoiceBox box)
+void Messages::SetChoiceBox(ChoiceBox box)
 {
     choiceBox() = std::move(box);
 }
 
-void DMessages::ShowErr(const DLanguage& language, const QString& text)
+void Messages::ShowError(const InterfaceLanguage& language, const QString& text)
 {
-    const QString title = language.GetStr(50000);
+    const QString title = language.GetText(50000);
     if (errorBox())
     {
         errorBox()(title, text);
@@ -63,19 +63,19 @@ void DMessages::ShowErr(const DLanguage& language, const QString& text)
     box.exec();
 }
 
-QMessageBox::StandardButton DMessages::ShowQuestion(const DLanguage& language, int id)
+QMessageBox::StandardButton Messages::ShowQuestion(const InterfaceLanguage& language, int id)
 {
-    return ShowQuestion(language, language.GetStr(id));
+    return ShowQuestion(language, language.GetText(id));
 }
 
-bool DMessages::Confirm(const DLanguage& language, const QString& question)
+bool Messages::Confirm(const InterfaceLanguage& language, const QString& question)
 {
     return question.isEmpty() || ShowQuestion(language, question) == QMessageBox::Yes;
 }
 
-QMessageBox::StandardButton DMessages::ShowQuestion(const DLanguage& language, const QString& text)
+QMessageBox::StandardButton Messages::ShowQuestion(const InterfaceLanguage& language, const QString& text)
 {
-    const QString title = language.GetStr(40000);
+    const QString title = language.GetText(40000);
     QMessageBox::StandardButton answer;
     if (questionBox())
         answer = questionBox()(title, text);
@@ -92,12 +92,12 @@ QMessageBox::StandardButton DMessages::ShowQuestion(const DLanguage& language, c
     return answer;
 }
 
-int DMessages::ShowChoice(const DLanguage& language, const QString& text, const QList<int>& buttons)
+int Messages::ShowChoice(const InterfaceLanguage& language, const QString& text, const QList<int>& buttons)
 {
-    const QString title = language.GetStr(40000);
+    const QString title = language.GetText(40000);
     QStringList labels;
     for (int id : buttons)
-        labels << language.GetStr(id);
+        labels << language.GetText(id);
     const int last = int(labels.size()) - 1;
     int answer = last;
     if (choiceBox())
@@ -120,10 +120,10 @@ int DMessages::ShowChoice(const DLanguage& language, const QString& text, const 
     return answer >= 0 && answer <= last ? answer : last;
 }
 
-void DMessages::ToListBox(const DLanguage& language, QListWidget* list)
+void Messages::ToListBox(const InterfaceLanguage& language, QListWidget* list)
 {
     list->clear();
-    list->addItems(DLanguage::Names());
+    list->addItems(InterfaceLanguage::Names());
     const int current = language.GetLanguage();
     if (current >= 0 && current < list->count())
         list->setCurrentRow(current);
@@ -131,15 +131,15 @@ void DMessages::ToListBox(const DLanguage& language, QListWidget* list)
         list->setCurrentRow(-1);
 }
 
-void DMessages::FromListBox(DLanguage& language, const QListWidget* list)
+void Messages::FromListBox(InterfaceLanguage& language, const QListWidget* list)
 {
     if (list->currentRow() >= 0)
         language.SetLanguage(list->currentRow());
 }
 
-void DMessages::ReportRegistryInBoxes()
+void Messages::ReportRegistryInBoxes()
 {
-    DRegistry::SetDefaultReporter(
+    Settings::SetDefaultReporter(
         [](const QString& text)
         {
             if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -153,7 +153,7 @@ void DMessages::ReportRegistryInBoxes()
         });
 }
 
-DMessages::RealBoxesOnExit::~RealBoxesOnExit()
+Messages::RealBoxesOnExit::~RealBoxesOnExit()
 {
     SetErrorBox({});
     SetQuestionBox({});

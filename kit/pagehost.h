@@ -5,22 +5,22 @@
 
 class QUndoStack;
 class QWidget;
-class TFormPage;
+class PageWidget;
 
 // What the pages and dialogs need of the window that holds them: the height
 // of a grid's header cells, the file dialog of the imports, the pages to
 // redraw after a change of language, the window to centre on and the
 // history of changes. The main
 // window implements it; pages never see the main window itself.
-class TFormHost
+class PageHost
 {
 public:
     virtual int CellHeight() const = 0;
     // An empty path means the user cancelled.
     virtual QString AskOpenPath() = 0;
-    virtual QList<TFormPage*> PageList() const = 0;
+    virtual QList<PageWidget*> PageList() const = 0;
     // Rewrites every visible text in the current language.
-    virtual void ViewDesc() = 0;
+    virtual void ViewDescription() = 0;
     virtual QWidget* HostWindow() = 0;
     // The history of the user's changes, which the pages push their steps
     // onto; none when the pages run without it (then a step is just done).
@@ -30,5 +30,5 @@ public:
     virtual void EditReverted() {}
 
 protected:
-    ~TFormHost() = default;
+    ~PageHost() = default;
 };

@@ -1,8 +1,8 @@
 #include "kit/pagewidget.h"
 
-#include "picture/fonts.h"
 #include "kit/pagehost.h"
 #include "kit/tablegrid.h"
+#include "picture/fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,12 +12,12 @@
 
 #include <memory>
 
-TFormPage::TFormPage(QWidget* parent) : QWidget(parent)
+PageWidget::PageWidget(QWidget* parent) : QWidget(parent)
 {
-    setFont(QFont(DFonts::Family(), 8));
+    setFont(QFont(Fonts::Family(), 8));
 }
 
-void TFormPage::Push(QUndoCommand* command)
+void PageWidget::Push(QUndoCommand* command)
 {
     std::unique_ptr<QUndoCommand> owned(command);
     CommitEdits();
@@ -27,38 +27,38 @@ void TFormPage::Push(QUndoCommand* command)
         owned->redo();
 }
 
-std::function<void(QUndoCommand*)> TFormPage::Pusher()
+std::function<void(QUndoCommand*)> PageWidget::Pusher()
 {
     CommitEdits();
     return [this](QUndoCommand* command) { Push(command); };
 }
 
-void TFormPage::EditReverted()
+void PageWidget::EditReverted()
 {
     if (host_)
         host_->EditReverted();
 }
 
-void TFormPage::CommitEdits()
+void PageWidget::CommitEdits()
 {
-    for (TGrid* grid : findChildren<TGrid*>())
+    for (TableGrid* grid : findChildren<TableGrid*>())
         grid->CommitEdit();
 }
 
-TFormPage::~TFormPage()
+PageWidget::~PageWidget()
 {
     // Closing the window as it goes closes the grids' editors, after the
     // derived page is gone: no step may reach it then.
-    for (TGrid* grid : findChildren<TGrid*>())
+    for (TableGrid* grid : findChildren<TableGrid*>())
         grid->SetCellEdited({});
 }
 
-int TFormPage::ExecDialog(QDialog& dialog)
+int PageWidget::ExecDialog(QDialog& dialog)
 {
     return dialogExec_ ? dialogExec_(dialog) : dialog.exec();
 }
 
-QToolButton* TFormPage::MakeStripButton(QWidget* strip, const QIcon& icon)
+QToolButton* PageWidget::MakeStripButton(QWidget* strip, const QIcon& icon)
 {
     auto* button = new QToolButton(strip);
     button->setAutoRaise(true);
@@ -71,14 +71,14 @@ QToolButton* TFormPage::MakeStripButton(QWidget* strip, const QIcon& icon)
     return button;
 }
 
-void TFormPage::TakeFocus(QWidget* control)
+void PageWidget::TakeFocus(QWidget* control)
 {
     if (qobject_cast<QTabBar*>(QApplication::focusWidget()))
         return;
     control->setFocus();
 }
 
-void TFormPage::SetHint(QWidget* control, const QString& hint)
+void PageWidget::SetHint(QWidget* control, const QString& hint)
 {
     control->setToolTip(hint);
     control->setAccessibleName(hint);

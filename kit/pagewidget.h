@@ -9,7 +9,7 @@
 class QDialog;
 class QIcon;
 class QUndoCommand;
-class TFormHost;
+class PageHost;
 class QScrollArea;
 class QToolButton;
 
@@ -17,16 +17,16 @@ class QToolButton;
 // no border, fills its tab and writes in the application's 8 point font; the
 // main window shows it and calls Draw
 // whenever its tab becomes the visible one, after New and Open, and the
-// language dialog calls ViewDesc and Draw after a language change.
-class TFormPage : public QWidget, public TGridHost
+// language dialog calls ViewDescription and Draw after a language change.
+class PageWidget : public QWidget, public TableGridHost
 {
     Q_OBJECT
 public:
-    explicit TFormPage(QWidget* parent = nullptr);
-    ~TFormPage() override;
+    explicit PageWidget(QWidget* parent = nullptr);
+    ~PageWidget() override;
 
     // Re-reads every text of the page from the string table.
-    virtual void ViewDesc() {}
+    virtual void ViewDescription() {}
     // Refreshes everything the page shows from the test document. Pages
     // return at once while their tab is hidden (see IsTabShown): the tab's
     // show handler draws them when the user comes back.
@@ -43,7 +43,7 @@ public:
 
     // The window that holds the page; the main window sets it when it takes
     // the page.
-    void SetHost(TFormHost* host) { host_ = host; }
+    void SetHost(PageHost* host) { host_ = host; }
     // Does a user change as one step of the host's history, which owns it
     // from now on; without a history the change is simply done.
     void Push(QUndoCommand* command);
@@ -79,5 +79,5 @@ public:
 
 private:
     DialogExec dialogExec_;
-    TFormHost* host_ = nullptr;
+    PageHost* host_ = nullptr;
 };

@@ -8,12 +8,12 @@
 
 #include <optional>
 
-void DPrintPreview::Show(QWidget* parent, const QString& title, QPrinter& printer, const Paint& paint)
+void PrintPreview::Show(QWidget* parent, const QString& title, QPrinter& printer, const Paint& paint)
 {
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(title);
     // The preview paints from the event loop: a failure waits until it is closed.
-    std::optional<EError> failure;
+    std::optional<SocioError> failure;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target)
                      {
@@ -21,7 +21,7 @@ void DPrintPreview::Show(QWidget* parent, const QString& title, QPrinter& printe
                          {
                              paint(*target);
                          }
-                         catch (const EError& e)
+                         catch (const SocioError& e)
                          {
                              failure = e;
                          }
@@ -31,14 +31,14 @@ void DPrintPreview::Show(QWidget* parent, const QString& title, QPrinter& printe
         throw *failure;
 }
 
-void DPrintPreview::Show(QWidget* parent, const QString& title, const QTextDocument& document)
+void PrintPreview::Show(QWidget* parent, const QString& title, const QTextDocument& document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     Show(parent, title, printer, [&document](QPrinter& target) { document.print(&target); });
 }
 
-void DPrintPreview::Show(QWidget* parent, const QString& title, const QTextDocument& document, const Dialog& dialog)
+void PrintPreview::Show(QWidget* parent, const QString& title, const QTextDocument& document, const Dialog& dialog)
 {
     if (dialog)
         dialog(document);

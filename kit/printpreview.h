@@ -10,11 +10,11 @@ class QWidget;
 // Printing from a page: what the page paints, in the toolkit's print
 // preview, from which the user picks the printer and prints. Every page
 // prints this way, text or picture.
-class DPrintPreview
+class PrintPreview
 {
 public:
     // paint draws on the printer's pages each time the preview asks; an
-    // EError it raises is raised again once the preview is closed, so the
+    // SocioError it raises is raised again once the preview is closed, so the
     // page's handler shows it.
     using Paint = std::function<void(QPrinter& printer)>;
     static void Show(QWidget* parent, const QString& title, QPrinter& printer, const Paint& paint);

@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-QString TSaveDialog::Ask(QWidget* parent, const char* name, const QString& title, const QList<Kind>& kinds,
-                         const QString& suggested)
+QString SaveDialog::Ask(QWidget* parent, const char* name, const QString& title, const QList<Kind>& kinds,
+                        const QString& suggested)
 {
     auto* dialog = parent->findChild<QFileDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     if (!dialog)

@@ -9,7 +9,7 @@ class QWidget;
 // a named child of the page, so that it opens where the user last saved,
 // and run modally. A name typed without an extension takes the chosen
 // kind's; a typed extension stays as it is.
-class TSaveDialog
+class SaveDialog
 {
 public:
     struct Kind

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-TScrollPanel::TScrollPanel(QWidget* panel, QWidget* parent, Width width) : QScrollArea(parent), width_(width)
+ScrollPanel::ScrollPanel(QWidget* panel, QWidget* parent, Width width) : QScrollArea(parent), width_(width)
 {
     setObjectName(panel->objectName().isEmpty() ? QString() : panel->objectName() + QStringLiteral("Scroll"));
     setFrameShape(QFrame::NoFrame);
@@ -32,7 +32,7 @@ TScrollPanel::TScrollPanel(QWidget* panel, QWidget* parent, Width width) : QScro
         parent->installEventFilter(this);
 }
 
-QSize TScrollPanel::sizeHint() const
+QSize ScrollPanel::sizeHint() const
 {
     // Room for the scroll bar whether it shows or not, so that its coming
     // never narrows the panel's boxes.
@@ -50,12 +50,12 @@ QSize TScrollPanel::sizeHint() const
     return {panelWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), height};
 }
 
-QSize TScrollPanel::minimumSizeHint() const
+QSize ScrollPanel::minimumSizeHint() const
 {
     return {width_ == Width::Whole ? sizeHint().width() : kLeastWidth, 0};
 }
 
-void TScrollPanel::FitPlacedPanel()
+void ScrollPanel::FitPlacedPanel()
 {
     // A panel whose boxes stand where they were placed has no layout to tell
     // how high it is: the lowest box says it, so that none is out of reach.
@@ -64,7 +64,7 @@ void TScrollPanel::FitPlacedPanel()
         panel->setMinimumHeight(panel->childrenRect().bottom() + 1 + kPlacedBottomMargin);
 }
 
-bool TScrollPanel::eventFilter(QObject* watched, QEvent* event)
+bool ScrollPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget())
     {

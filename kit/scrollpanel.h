@@ -9,7 +9,7 @@
 // A panel that may also get narrower than it needs (Narrowing) is as wide as
 // its greatest width, at most half the page, and scrolls sideways as well
 // when that is not enough.
-class TScrollPanel : public QScrollArea
+class ScrollPanel : public QScrollArea
 {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
         Whole,
         Narrowing
     };
-    explicit TScrollPanel(QWidget* panel, QWidget* parent = nullptr, Width width = Width::Whole);
+    explicit ScrollPanel(QWidget* panel, QWidget* parent = nullptr, Width width = Width::Whole);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -32,17 +32,17 @@ void Fix(QTableWidgetItem* item, const QBrush& fixed)
 // The in-place editor of the edit cells. Every edit goes into the cell and
 // on to the page at once; Left at the start and Right at the end of the text
 // go on to the grid, which takes them as steps to the neighbouring cell.
-class TGrid::Delegate : public QStyledItemDelegate
+class TableGrid::Delegate : public QStyledItemDelegate
 {
 public:
-    Delegate(TGrid* grid, Edited edited) : QStyledItemDelegate(grid), grid_(grid), edited_(std::move(edited)) {}
+    Delegate(TableGrid* grid, Edited edited) : QStyledItemDelegate(grid), grid_(grid), edited_(std::move(edited)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         // The editor's own limit would cut a longer stored text.
-        editor->setMaxLength(DElemString::kMaxLength);
+        editor->setMaxLength(StoredText::kMaxLength);
         const QPersistentModelIndex cell(index);
         grid_->editCell_ = cell;
         grid_->editBefore_ = index.data(Qt::EditRole).toString();
@@ -129,17 +129,17 @@ protected:
     }
 
 private:
-    TGrid* grid_;
+    TableGrid* grid_;
     Edited edited_;
 };
 
-QString TGrid::EditText() const
+QString TableGrid::EditText() const
 {
     const QTableWidgetItem* cell = editCell_.isValid() ? item(editCell_.row(), editCell_.column()) : nullptr;
     return cell ? cell->text() : QString();
 }
 
-TGrid::TGrid(QWidget* parent) : QTableWidget(parent)
+TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent)
 {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column)
@@ -155,7 +155,7 @@ TGrid::TGrid(QWidget* parent) : QTableWidget(parent)
     viewport()->setMouseTracking(true);
 }
 
-void TGrid::SetTyping(EditColumn editColumn, Toggle toggle, Edited edited)
+void TableGrid::SetTyping(EditColumn editColumn, Toggle toggle, Edited edited)
 {
     editColumn_ = std::move(editColumn);
     toggle_ = std::move(toggle);
@@ -171,12 +171,12 @@ void TGrid::SetTyping(EditColumn editColumn, Toggle toggle, Edited edited)
     setItemDelegate(new Delegate(this, std::move(edited)));
 }
 
-void TGrid::SetCellEdited(CellEdited cellEdited)
+void TableGrid::SetCellEdited(CellEdited cellEdited)
 {
     cellEdited_ = std::move(cellEdited);
 }
 
-void TGrid::CommitEdit()
+void TableGrid::CommitEdit()
 {
     if (!editCell_.isValid())
         return;
@@ -188,7 +188,7 @@ void TGrid::CommitEdit()
         cellEdited_(editCell_.column(), editCell_.row(), before, after);
 }
 
-bool TGrid::RevertEdit()
+bool TableGrid::RevertEdit()
 {
     if (!editCell_.isValid() || EditText() == editBefore_)
         return false;
@@ -199,7 +199,7 @@ bool TGrid::RevertEdit()
     if (edited_)
         edited_();
     for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* page = dynamic_cast<TGridHost*>(parent))
+        if (auto* page = dynamic_cast<TableGridHost*>(parent))
         {
             page->EditReverted();
             break;
@@ -207,7 +207,7 @@ bool TGrid::RevertEdit()
     return true;
 }
 
-void TGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (editor == editor_)
     {
@@ -227,13 +227,13 @@ void TGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint
     }
 }
 
-void TGrid::FinishEdit()
+void TableGrid::FinishEdit()
 {
     if (editor_ && state() == EditingState)
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
 }
 
-void TGrid::StepRows(int rows)
+void TableGrid::StepRows(int rows)
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid())
@@ -243,7 +243,7 @@ void TGrid::StepRows(int rows)
         setCurrentIndex(model()->index(row, current.column()));
 }
 
-void TGrid::ClearCell()
+void TableGrid::ClearCell()
 {
     const QModelIndex current = currentIndex();
     QTableWidgetItem* cell = item(current.row(), current.column());
@@ -257,12 +257,12 @@ void TGrid::ClearCell()
         cellEdited_(current.column(), current.row(), before, QString());
 }
 
-void TGrid::SetMouseMove(MouseMove mouseMove)
+void TableGrid::SetMouseMove(MouseMove mouseMove)
 {
     mouseMove_ = std::move(mouseMove);
 }
 
-void TGrid::MarkFixed(int row, int column)
+void TableGrid::MarkFixed(int row, int column)
 {
     QTableWidgetItem* cell = item(row, column);
     if (!cell)
@@ -273,7 +273,7 @@ void TGrid::MarkFixed(int row, int column)
     Fix(cell, palette().button());
 }
 
-void TGrid::DressCells()
+void TableGrid::DressCells()
 {
     const QBrush fixed = palette().button();
     for (int row = 0; row < rowCount(); ++row)
@@ -295,7 +295,7 @@ void TGrid::DressCells()
         }
 }
 
-void TGrid::PointHandOver(int column, int x)
+void TableGrid::PointHandOver(int column, int x)
 {
     const int left = columnViewportPosition(column);
     const int right = left + columnWidth(column);
@@ -305,13 +305,13 @@ void TGrid::PointHandOver(int column, int x)
         viewport()->unsetCursor();
 }
 
-void TGrid::CancelEdit()
+void TableGrid::CancelEdit()
 {
     if (editor_ && state() == EditingState)
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
 }
 
-void TGrid::ShowFixedInHeaders()
+void TableGrid::ShowFixedInHeaders()
 {
     if (fixedInHeaders_)
         return;
@@ -352,7 +352,7 @@ void TGrid::ShowFixedInHeaders()
     SyncHeaders();
 }
 
-void TGrid::SyncHeaders()
+void TableGrid::SyncHeaders()
 {
     if (!fixedInHeaders_)
         return;
@@ -385,7 +385,7 @@ void TGrid::SyncHeaders()
         corner_->update();
 }
 
-bool TGrid::eventFilter(QObject* object, QEvent* event)
+bool TableGrid::eventFilter(QObject* object, QEvent* event)
 {
     // The corner above the row numbers shows the number column's title.
     if (object == corner_ && event->type() == QEvent::Paint && item(0, 0))
@@ -404,7 +404,7 @@ bool TGrid::eventFilter(QObject* object, QEvent* event)
     return QTableWidget::eventFilter(object, event);
 }
 
-void TGrid::SetColumnWidths(const QList<int>& widths)
+void TableGrid::SetColumnWidths(const QList<int>& widths)
 {
     sizingColumns_ = true;
     for (int column = 0; column < widths.size() && column < columnCount(); ++column)
@@ -417,7 +417,7 @@ void TGrid::SetColumnWidths(const QList<int>& widths)
         verticalHeader()->setMinimumWidth(widths.at(0));
 }
 
-QModelIndex TGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+QModelIndex TableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     if (!IsTyping())
         return QTableWidget::moveCursor(action, modifiers);
@@ -435,7 +435,7 @@ QModelIndex TGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifie
     return model()->index(std::max(1, target.row()), std::max(1, target.column()));
 }
 
-bool TGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+bool TableGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool editing = QTableWidget::edit(index, trigger, event);
     // The view opens an editor with its whole text selected, ready to be
@@ -449,7 +449,7 @@ bool TGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     return editing;
 }
 
-void TGrid::keyPressEvent(QKeyEvent* event)
+void TableGrid::keyPressEvent(QKeyEvent* event)
 {
     if (IsTyping() && state() != EditingState)
     {
@@ -486,7 +486,7 @@ void TGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-void TGrid::keyboardSearch(const QString& search)
+void TableGrid::keyboardSearch(const QString& search)
 {
     // A letter typed on a cell that takes no text would jump to a cell
     // starting with it: only keys meant for moving move.
@@ -494,7 +494,7 @@ void TGrid::keyboardSearch(const QString& search)
         QTableWidget::keyboardSearch(search);
 }
 
-void TGrid::mousePressEvent(QMouseEvent* event)
+void TableGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
@@ -511,14 +511,14 @@ void TGrid::mousePressEvent(QMouseEvent* event)
         QTableWidget::mousePressEvent(event);
 }
 
-void TGrid::mouseDoubleClickEvent(QMouseEvent* event)
+void TableGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A quick second click on a toggle cell is a second toggle.
     if (!Click(event))
         QTableWidget::mouseDoubleClickEvent(event);
 }
 
-void TGrid::mouseMoveEvent(QMouseEvent* event)
+void TableGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (sizing_ >= 0)
@@ -539,7 +539,7 @@ void TGrid::mouseMoveEvent(QMouseEvent* event)
     QTableWidget::mouseMoveEvent(event);
 }
 
-void TGrid::mouseReleaseEvent(QMouseEvent* event)
+void TableGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     if (sizing_ >= 0)
     {
@@ -549,24 +549,24 @@ void TGrid::mouseReleaseEvent(QMouseEvent* event)
     QTableWidget::mouseReleaseEvent(event);
 }
 
-bool TGrid::viewportEvent(QEvent* event)
+bool TableGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave && sizing_ < 0)
         viewport()->unsetCursor();
     return QTableWidget::viewportEvent(event);
 }
 
-bool TGrid::IsEditCell(const QModelIndex& index) const
+bool TableGrid::IsEditCell(const QModelIndex& index) const
 {
     return index.isValid() && !IsFixed(index) && editColumn_ && editColumn_(index.column());
 }
 
-bool TGrid::IsToggleCell(const QModelIndex& index) const
+bool TableGrid::IsToggleCell(const QModelIndex& index) const
 {
     return IsTyping() && index.isValid() && !IsFixed(index) && !IsEditCell(index);
 }
 
-QModelIndex TGrid::NextCell(const QModelIndex& current, bool forward) const
+QModelIndex TableGrid::NextCell(const QModelIndex& current, bool forward) const
 {
     // Row by row through the cells right of the number column.
     int row = current.row();
@@ -586,7 +586,7 @@ QModelIndex TGrid::NextCell(const QModelIndex& current, bool forward) const
     return model()->index(row, column);
 }
 
-bool TGrid::Click(QMouseEvent* event)
+bool TableGrid::Click(QMouseEvent* event)
 {
     // Handles a click on a fixed or a toggle cell; false for the cells the
     // view handles itself.
@@ -606,7 +606,7 @@ bool TGrid::Click(QMouseEvent* event)
     return true;
 }
 
-int TGrid::BorderAt(const QPoint& pos) const
+int TableGrid::BorderAt(const QPoint& pos) const
 {
     // The column whose right border in the header row lies under the pointer.
     if (rowAt(pos.y()) != 0)

@@ -11,14 +11,14 @@ class QLineEdit;
 
 // What a grid tells the page it sits on: the page is found among the grid's
 // parents, so a grid needs nothing else of it.
-class TGridHost
+class TableGridHost
 {
 public:
     // An editor of the grid took back its typing.
     virtual void EditReverted() = 0;
 
 protected:
-    ~TGridHost() = default;
+    ~TableGridHost() = default;
 };
 
 // The grid of the pages. Row 0 and column 0 are cells holding the header
@@ -36,7 +36,7 @@ protected:
 // double click one that keeps it; Escape takes the edit back, Delete clears
 // the cell; Space or a click toggles any other cell. Every key typed in an
 // editor is passed on at once.
-class TGrid : public QTableWidget
+class TableGrid : public QTableWidget
 {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ public:
     using MouseMove = std::function<void(int x, int y)>;
     using CellEdited = std::function<void(int column, int row, const QString& before, const QString& after)>;
 
-    explicit TGrid(QWidget* parent = nullptr);
+    explicit TableGrid(QWidget* parent = nullptr);
 
     // editColumn: whether the cells of a column below the header are typed
     // in. toggle: Space or a click on a cell of any other column below the

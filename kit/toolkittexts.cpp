@@ -38,7 +38,7 @@ public:
         } kTexts[] = {{"Folder", 35640}, {"Drive", 35650}, {"%1 File", 35660}};
         for (const auto& text : kTexts)
             if (std::strcmp(source, text.source) == 0)
-                return DLanguage::GetStrIta(text.id);
+                return InterfaceLanguage::GetTextItalian(text.id);
         return QString();
     }
 };
@@ -50,14 +50,14 @@ MissingTexts& Missing()
 }
 } // namespace
 
-bool DToolkitTexts::Apply(int language)
+bool ToolkitTexts::Apply(int language)
 {
     QTranslator& translator = Translator();
     QCoreApplication::removeTranslator(&Missing());
     QCoreApplication::removeTranslator(&translator);
     // The kinds of files in the file dialogs follow the default locale;
     // whatever the program writes names its locale itself.
-    const bool italian = language == DLanguage::Italian;
+    const bool italian = language == InterfaceLanguage::Italian;
     QLocale::setDefault(italian ? QLocale(QLocale::Italian, QLocale::Italy) : QLocale::system());
     if (!italian)
         return true;

@@ -5,7 +5,7 @@
 // catalogue is loaded from the toolkit's translations folder, and dropped
 // again for English. Installing or removing it makes the toolkit send every
 // widget a language change, on which its own dialogs re-text themselves.
-class DToolkitTexts
+class ToolkitTexts
 {
 public:
     // Whether the toolkit now speaks language (English always does; Italian

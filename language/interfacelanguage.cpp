@@ -12,13 +12,13 @@
 
 namespace
 {
-DLanguage* g_active = nullptr;
+InterfaceLanguage* g_active = nullptr;
 
-const DLanguageEntry* Find(int id)
+const LanguageEntry* Find(int id)
 {
-    const DLanguageEntry* end = kLanguageTable + kLanguageTableSize;
-    const DLanguageEntry* it =
-        std::lower_bound(kLanguageTable, end, id, [](const DLanguageEntry& e, int key) { return e.id < key; });
+    const LanguageEntry* end = kLanguageTable + kLanguageTableSize;
+    const LanguageEntry* it =
+        std::lower_bound(kLanguageTable, end, id, [](const LanguageEntry& e, int key) { return e.id < key; });
     return it != end && it->id == id ? it : nullptr;
 }
 
@@ -26,19 +26,19 @@ const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Language");
 } // namespace
 
-DLanguage::DLanguage(Store store) : store_(store), previous_(g_active)
+InterfaceLanguage::InterfaceLanguage(Store store) : store_(store), previous_(g_active)
 {
     g_active = this;
     if (store_ != Store::Off)
         Load();
 }
 
-DLanguage::DLanguage(int language) : language_(language), previous_(g_active)
+InterfaceLanguage::InterfaceLanguage(int language) : language_(language), previous_(g_active)
 {
     g_active = this;
 }
 
-DLanguage::~DLanguage()
+InterfaceLanguage::~InterfaceLanguage()
 {
     if (store_ == Store::LoadAndSave)
         Save();
@@ -46,47 +46,47 @@ DLanguage::~DLanguage()
         g_active = previous_;
 }
 
-DLanguage& DLanguage::Active()
+InterfaceLanguage& InterfaceLanguage::Active()
 {
     if (g_active)
         return *g_active;
-    static DLanguage* fallback = []
+    static InterfaceLanguage* fallback = []
     {
-        auto* english = new DLanguage(English);
+        auto* english = new InterfaceLanguage(English);
         g_active = english->previous_; // the fallback never becomes active itself
         return english;
     }();
     return *fallback;
 }
 
-QString DLanguage::GetStr(int id) const
+QString InterfaceLanguage::GetText(int id) const
 {
     switch (language_)
     {
     case English:
-        return GetStrEng(id);
+        return GetTextEnglish(id);
     case Italian:
-        return GetStrIta(id);
+        return GetTextItalian(id);
     default:
         return QStringLiteral("Language \"%1\" not supported in DLanguage::GetStr()!").arg(language_);
     }
 }
 
-QString DLanguage::GetStrEng(int id)
+QString InterfaceLanguage::GetTextEnglish(int id)
 {
-    if (const DLanguageEntry* e = Find(id))
+    if (const LanguageEntry* e = Find(id))
         return QString::fromUtf16(e->eng);
     return QStringLiteral("Invalid error code \"%1\" in DLanguage::GetStrEng()!").arg(id);
 }
 
-QString DLanguage::GetStrIta(int id)
+QString InterfaceLanguage::GetTextItalian(int id)
 {
-    if (const DLanguageEntry* e = Find(id))
+    if (const LanguageEntry* e = Find(id))
         return QString::fromUtf16(e->ita);
     return QStringLiteral("Invalid error code \"%1\" in DLanguage::GetStrIta()!").arg(id);
 }
 
-bool DLanguage::Format(const QString& text, const DArgs& args, QString& result)
+bool InterfaceLanguage::Format(const QString& text, const MessageArguments& args, QString& result)
 {
     result.clear();
     result.reserve(text.size() + 16);
@@ -101,7 +101,7 @@ bool DLanguage::Format(const QString& text, const DArgs& args, QString& result)
             {
                 if (next >= args.size())
                     return false;
-                const DArg& arg = args[next++];
+                const MessageArgument& arg = args[next++];
                 if (arg.IsInt() != (kind == QLatin1Char('d')))
                     return false;
                 result += arg.IsInt() ? QString::number(arg.Int()) : arg.Text();
@@ -114,25 +114,25 @@ bool DLanguage::Format(const QString& text, const DArgs& args, QString& result)
     return true;
 }
 
-QString DLanguage::Formatted(int id, const DArgs& args, const char* function) const
+QString InterfaceLanguage::Formatted(int id, const MessageArguments& args, const char* function) const
 {
     QString result;
-    if (Format(GetStr(id), args, result))
+    if (Format(GetText(id), args, result))
         return result;
     return QStringLiteral("Unexpected error in DLanguage::%1(), code %2!").arg(QLatin1String(function)).arg(id);
 }
 
-QString DLanguage::GetErr(int id, const DArgs& args) const
+QString InterfaceLanguage::GetError(int id, const MessageArguments& args) const
 {
     return Formatted(id, args, "GetErr");
 }
 
-QString DLanguage::GetMsg(int id, const DArgs& args) const
+QString InterfaceLanguage::GetMessage(int id, const MessageArguments& args) const
 {
     return Formatted(id, args, "GetMsg");
 }
 
-QString DLanguage::GetHelpFile() const
+QString InterfaceLanguage::GetHelpFile() const
 {
     QString dir = QCoreApplication::applicationDirPath();
     if (!dir.endsWith(QLatin1Char('/')))
@@ -157,29 +157,29 @@ QString DLanguage::GetHelpFile() const
     return dir + name;
 }
 
-QStringList DLanguage::Names()
+QStringList InterfaceLanguage::Names()
 {
     return {QStringLiteral("English"), QStringLiteral("Italiano")};
 }
 
-void DLanguage::Load()
+void InterfaceLanguage::Load()
 {
-    DRegistry registry(store_ == Store::LoadOnly ? DRegistry::Use::ReadQuietly : DRegistry::Use::ReadAndWrite);
+    Settings registry(store_ == Store::LoadOnly ? Settings::Use::ReadQuietly : Settings::Use::ReadAndWrite);
     const int stored = registry.ReadInt(kSection, kKey, English);
     // A settings file of a later version, or edited by hand, may name a
     // language this build does not speak: every text would be a complaint.
     language_ = stored >= 0 && stored < Names().size() ? stored : English;
 }
 
-void DLanguage::Save() const
+void InterfaceLanguage::Save() const
 {
-    DRegistry registry;
+    Settings registry;
     registry.WriteInt(kSection, kKey, language_);
 }
 
-QString DLanguage::DateText(const QDate& date, bool longForm) const
+QString InterfaceLanguage::DateText(const QDate& date, bool longForm) const
 {
-    const bool italian = IsIta();
+    const bool italian = IsItalian();
     return QLocale(italian ? QLocale::Italian : QLocale::English, italian ? QLocale::Italy : QLocale::UnitedKingdom)
         .toString(date, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
 }

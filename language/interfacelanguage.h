@@ -8,10 +8,10 @@
 // The language of the user interface, the string table lookup and message
 // formatting. One object lives for the whole run; the most recently
 // constructed one is the active one that errors use. Showing messages is the
-// user interface's part (kit/DMessages).
+// user interface's part (kit/Messages).
 class QDate;
 
-class DLanguage
+class InterfaceLanguage
 {
 public:
     enum Language
@@ -28,27 +28,27 @@ public:
         Off
     };
 
-    explicit DLanguage(Store store = Store::LoadAndSave);
-    explicit DLanguage(int language);
-    ~DLanguage();
-    DLanguage(const DLanguage&) = delete;
-    DLanguage& operator=(const DLanguage&) = delete;
+    explicit InterfaceLanguage(Store store = Store::LoadAndSave);
+    explicit InterfaceLanguage(int language);
+    ~InterfaceLanguage();
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
 
     // The active object; an English one without settings when none exists.
-    static DLanguage& Active();
+    static InterfaceLanguage& Active();
 
     int GetLanguage() const { return language_; }
     void SetLanguage(int language) { language_ = language; }
-    bool IsEng() const { return language_ == English; }
-    bool IsIta() const { return language_ == Italian; }
+    bool IsEnglish() const { return language_ == English; }
+    bool IsItalian() const { return language_ == Italian; }
     // A date as this language writes it.
     QString DateText(const QDate& date, bool longForm = false) const;
 
-    QString GetStr(int id) const;
-    static QString GetStrEng(int id);
-    static QString GetStrIta(int id);
-    QString GetErr(int id, const DArgs& args = {}) const;
-    QString GetMsg(int id, const DArgs& args = {}) const;
+    QString GetText(int id) const;
+    static QString GetTextEnglish(int id);
+    static QString GetTextItalian(int id);
+    QString GetError(int id, const MessageArguments& args = {}) const;
+    QString GetMessage(int id, const MessageArguments& args = {}) const;
 
     QString GetHelpFile() const;
     // The names of the languages, in Language order, each in its own tongue.
@@ -59,12 +59,12 @@ public:
 
     // Formats %d and %s placeholders in order; false when the arguments
     // don't match them.
-    static bool Format(const QString& text, const DArgs& args, QString& result);
+    static bool Format(const QString& text, const MessageArguments& args, QString& result);
 
 private:
-    QString Formatted(int id, const DArgs& args, const char* function) const;
+    QString Formatted(int id, const MessageArguments& args, const char* function) const;
 
     int language_ = English;
     Store store_ = Store::Off;
-    DLanguage* previous_ = nullptr;
+    InterfaceLanguage* previous_ = nullptr;
 };

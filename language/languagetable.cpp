@@ -4,7 +4,7 @@
 // Rows stay sorted by id: the lookup relies on it. Inside a text, %d takes
 // an integer and %s a text, in order; both columns of a row must carry the
 // same placeholders in the same order.
-extern const DLanguageEntry kLanguageTable[] = {
+extern const LanguageEntry kLanguageTable[] = {
     // Main window: command hints
     {10000, u"Create a new test", u"Crea un nuovo test"},
     {10010, u"Open an existing test", u"Apri un test esistente"},

@@ -4,7 +4,7 @@
 
 // One row of the compiled-in string table: an id with its English and
 // Italian text side by side, so a missing translation shows up in review.
-struct DLanguageEntry
+struct LanguageEntry
 {
     int id;
     const char16_t* eng;
@@ -12,5 +12,5 @@ struct DLanguageEntry
 };
 
 // The whole table, sorted by id (ascending, no duplicates).
-extern const DLanguageEntry kLanguageTable[];
+extern const LanguageEntry kLanguageTable[];
 extern const std::size_t kLanguageTableSize;

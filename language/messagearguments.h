@@ -5,12 +5,12 @@
 #include <QString>
 
 // One argument of a formatted message: an integer for %d or a text for %s.
-class DArg
+class MessageArgument
 {
 public:
-    DArg(int value) : isInt_(true), int_(value) {}
-    DArg(const QString& text) : isInt_(false), int_(0), text_(text) {}
-    DArg(const char* text) : isInt_(false), int_(0), text_(QString::fromUtf8(text)) {}
+    MessageArgument(int value) : isInt_(true), int_(value) {}
+    MessageArgument(const QString& text) : isInt_(false), int_(0), text_(text) {}
+    MessageArgument(const char* text) : isInt_(false), int_(0), text_(QString::fromUtf8(text)) {}
 
     bool IsInt() const { return isInt_; }
     int Int() const { return int_; }
@@ -22,5 +22,5 @@ private:
     QString text_;
 };
 
-using DArgs = QList<DArg>;
-Q_DECLARE_METATYPE(DArgs)
+using MessageArguments = QList<MessageArgument>;
+Q_DECLARE_METATYPE(MessageArguments)

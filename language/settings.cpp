@@ -6,30 +6,30 @@
 
 namespace
 {
-DRegistry::Reporter& reporter()
+Settings::Reporter& reporter()
 {
-    static DRegistry::Reporter r;
+    static Settings::Reporter r;
     return r;
 }
 
-DRegistry::Reporter& defaultReporter()
+Settings::Reporter& defaultReporter()
 {
-    static DRegistry::Reporter r;
+    static Settings::Reporter r;
     return r;
 }
 } // namespace
 
-void DRegistry::SetReporter(Reporter r)
+void Settings::SetReporter(Reporter r)
 {
     reporter() = std::move(r);
 }
 
-void DRegistry::SetDefaultReporter(Reporter r)
+void Settings::SetDefaultReporter(Reporter r)
 {
     defaultReporter() = std::move(r);
 }
 
-void DRegistry::Report(const QString& text)
+void Settings::Report(const QString& text)
 {
     if (reporter())
         reporter()(text);
@@ -39,20 +39,20 @@ void DRegistry::Report(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
-QString DRegistry::FilePath()
+QString Settings::FilePath()
 {
     // Where QSettings keeps organisation "Zelvor", application "Kaleidocircle".
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Zelvor/Kaleidocircle.conf");
 }
 
-void DRegistry::Complain(const QString& text) const
+void Settings::Complain(const QString& text) const
 {
     if (!quiet_)
         Report(text);
 }
 
-bool DRegistry::IsUsable(const QString& path)
+bool Settings::IsUsable(const QString& path)
 {
     // Looked at without opening it: opening a FIFO for reading waits for a
     // writer that never comes. What is not a regular file of a sensible
@@ -61,7 +61,7 @@ bool DRegistry::IsUsable(const QString& path)
     return !info.exists() || (info.isFile() && info.size() <= kMaxFileBytes);
 }
 
-DRegistry::DRegistry(Use use) : quiet_(use == Use::ReadQuietly)
+Settings::Settings(Use use) : quiet_(use == Use::ReadQuietly)
 {
     // QSettings reads its file as soon as it is created and again before it
     // writes, and takes a lock file beside it to write: each is looked at
@@ -81,7 +81,7 @@ DRegistry::DRegistry(Use use) : quiet_(use == Use::ReadQuietly)
     }
 }
 
-DRegistry::~DRegistry()
+Settings::~Settings()
 {
     if (!settings_ || quiet_)
         return;
@@ -90,7 +90,7 @@ DRegistry::~DRegistry()
         Complain(QStringLiteral("Registry closing error!"));
 }
 
-int DRegistry::ReadInt(const QString& section, const QString& key, int defaultValue)
+int Settings::ReadInt(const QString& section, const QString& key, int defaultValue)
 {
     if (ignored_)
         return defaultValue;
@@ -108,7 +108,7 @@ int DRegistry::ReadInt(const QString& section, const QString& key, int defaultVa
     return ok ? value : defaultValue;
 }
 
-void DRegistry::WriteInt(const QString& section, const QString& key, int value)
+void Settings::WriteInt(const QString& section, const QString& key, int value)
 {
     if (ignored_ || quiet_)
         return;

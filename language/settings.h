@@ -14,7 +14,7 @@ class QSettings;
 // A settings file that is not a regular file (a FIFO, a device) or is
 // larger than kMaxFileBytes is ignored: reads give their defaults, writes
 // do nothing, and the file is left as it is.
-class DRegistry
+class Settings
 {
 public:
     // A store opened only to read, by a run that never writes settings (an
@@ -26,10 +26,10 @@ public:
         ReadQuietly
     };
 
-    explicit DRegistry(Use use = Use::ReadAndWrite);
-    ~DRegistry();
-    DRegistry(const DRegistry&) = delete;
-    DRegistry& operator=(const DRegistry&) = delete;
+    explicit Settings(Use use = Use::ReadAndWrite);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     int ReadInt(const QString& section, const QString& key, int defaultValue);
     void WriteInt(const QString& section, const QString& key, int value);

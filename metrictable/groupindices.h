@@ -14,7 +14,7 @@ class AnalysisData;
 // Indices of the whole group over the questions selected for the target
 // diagram. The networks are of distinct pairs: a subject who accepts another
 // through several questions makes one arc of the acceptance network.
-class DGraphIndices
+class GroupIndices
 {
 public:
     qint32 subjects = 0;
@@ -38,13 +38,13 @@ public:
     double sameSexExpected = 0.0;
 
     // Checks the answers and counts.
-    static DGraphIndices Of(const AnalysisData& graph);
+    static GroupIndices Of(const AnalysisData& analyses);
 
     // Names and values in the current language (ratios with three decimals
     // and the options' decimal mark, a full stop by default).
-    std::vector<std::pair<QString, QString>> Lines(const DCsv::Options& options = {}) const;
+    std::vector<std::pair<QString, QString>> Lines(const CsvFormat::Options& options = {}) const;
     // The clipboard's text: a title line, then one "name<TAB>value" line each.
     QString Text() const;
-    // Comma-separated: a header line, then one line per index, through DCsv.
-    QStringList CsvLines(const DCsv::Options& options = {}) const;
+    // Comma-separated: a header line, then one line per index, through CsvFormat.
+    QStringList CsvLines(const CsvFormat::Options& options = {}) const;
 };

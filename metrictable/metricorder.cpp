@@ -2,7 +2,7 @@
 
 #include "model/socioerror.h"
 
-void DGraphMetOrder::Update(int index)
+void MetricOrder::Update(int index)
 {
-    EError::Guard("DGraphMetOrder::Update()", [&] { Choose(index); });
+    SocioError::Guard("DGraphMetOrder::Update()", [&] { Choose(index); });
 }

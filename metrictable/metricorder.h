@@ -4,7 +4,7 @@
 
 // How the rows of the metric table are ordered: as in the subject list, or
 // by one of the four indices, largest first. A new test keeps the order.
-class DGraphMetOrder : public DGraphOption
+class MetricOrder : public AnalysisOption
 {
 public:
     enum Value
@@ -17,7 +17,7 @@ public:
     };
     static constexpr int kValues = 5;
 
-    DGraphMetOrder() : DGraphOption(kTextIds, "DGraphMetOrder::Draw()", "DGraphMetOrder::Update()") {}
+    MetricOrder() : AnalysisOption(kTextIds, "DGraphMetOrder::Draw()", "DGraphMetOrder::Update()") {}
 
     // An index of the list as a user change, as chosen in the drop-down list.
     void Update(int index);

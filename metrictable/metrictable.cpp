@@ -1,14 +1,14 @@
 #include "metrictable/metrictable.h"
 
-#include "picture/analysisdata.h"
-#include "picture/listedsubject.h"
-#include "targetdiagram/categorytable.h"
-#include "picture/picturesurface.h"
 #include "answers/choicematrix.h"
 #include "language/interfacelanguage.h"
 #include "model/csvformat.h"
 #include "model/socioerror.h"
+#include "picture/analysisdata.h"
+#include "picture/listedsubject.h"
+#include "picture/picturesurface.h"
 #include "subjects/testsubjects.h"
+#include "targetdiagram/categorytable.h"
 
 #include <QPainter>
 #include <QPen>
@@ -19,17 +19,17 @@
 namespace
 {
 // A header or body text, left and right given as in the table layout.
-DGraphMet::Cell MakeCell(int left, int top, int right, int bottom, Qt::Alignment align, const QString& text)
+MetricTable::Cell MakeCell(int left, int top, int right, int bottom, Qt::Alignment align, const QString& text)
 {
     return {QRect(left, top, right - left, bottom - top), align, text};
 }
 
 // The count and density of one index. A group of one has no other subjects:
 // its density is 0 rather than whatever an earlier drawing left there.
-void Store(DSubjElemSele& sele, qint32 value, qint32 subjects)
+void Store(SelectionCount& selection, qint32 value, qint32 subjects)
 {
-    sele.Init();
-    sele.Set(static_cast<quint32>(value), subjects);
+    selection.Init();
+    selection.Set(static_cast<quint32>(value), subjects);
 }
 
 const QColor kGrey(128, 128, 128);
@@ -42,182 +42,183 @@ constexpr int kColumn = 50;
 
 int GroupWidth(bool weighted)
 {
-    return 2 * kColumn + (weighted ? DGraphMet::kWeightedWidth : 0);
+    return 2 * kColumn + (weighted ? MetricTable::kWeightedWidth : 0);
 }
 
 // The texts of one group between top and bottom, left-aligned densities
 // beside right-aligned numbers.
-void AddGroupCells(std::vector<DGraphMet::Cell>& cells, int left, int top, int bottom, bool weighted,
+void AddGroupCells(std::vector<MetricTable::Cell>& cells, int left, int top, int bottom, bool weighted,
                    const QString& value, const QString& rank, const QString& density)
 {
     cells.push_back(MakeCell(left + 5, top, left + kColumn - 5, bottom, Qt::AlignRight, value));
     left += kColumn;
     if (weighted)
     {
-        cells.push_back(MakeCell(left + 5, top, left + DGraphMet::kWeightedWidth - 5, bottom, Qt::AlignRight, rank));
-        left += DGraphMet::kWeightedWidth;
+        cells.push_back(MakeCell(left + 5, top, left + MetricTable::kWeightedWidth - 5, bottom, Qt::AlignRight, rank));
+        left += MetricTable::kWeightedWidth;
     }
     cells.push_back(MakeCell(left + 5, top, left + kColumn - 5, bottom, Qt::AlignLeft, density));
 }
 } // namespace
 
-int DGraphMet::Width(bool weighted)
+int MetricTable::Width(bool weighted)
 {
     return kGroupsLeft + 4 * GroupWidth(weighted);
 }
 
-DGraphMet::DGraphMet(AnalysisData& graph, const DGraphTar& target) : graph_(graph), target_(target)
+MetricTable::MetricTable(AnalysisData& analyses, const TargetDiagram& target) : analyses_(analyses), target_(target)
 {
 }
 
-std::vector<DGraphMet::Cell> DGraphMet::HeaderCells(bool weighted)
+std::vector<MetricTable::Cell> MetricTable::HeaderCells(bool weighted)
 {
-    const DLanguage& lang = DLanguage::Active();
-    const QString value = lang.GetStr(25270);
-    const QString rank = lang.GetStr(33940);
-    const QString density = lang.GetStr(25280);
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    const QString value = language.GetText(25270);
+    const QString rank = language.GetText(33940);
+    const QString density = language.GetText(25280);
     std::vector<Cell> cells{
-        MakeCell(5, 0, 45, 60, Qt::AlignRight, lang.GetStr(25200)),
-        MakeCell(55, 0, 145, 60, Qt::AlignLeft, lang.GetStr(25210)),
-        MakeCell(155, 0, 245, 60, Qt::AlignLeft, lang.GetStr(25220)),
+        MakeCell(5, 0, 45, 60, Qt::AlignRight, language.GetText(25200)),
+        MakeCell(55, 0, 145, 60, Qt::AlignLeft, language.GetText(25210)),
+        MakeCell(155, 0, 245, 60, Qt::AlignLeft, language.GetText(25220)),
     };
     const int group = GroupWidth(weighted);
     for (const int kind : {25230, 25240})
     {
         const int left = kGroupsLeft + (kind == 25230 ? 0 : 2 * group);
-        cells.push_back(MakeCell(left + 5, 0, left + 2 * group - 5, 20, Qt::AlignHCenter, lang.GetStr(kind)));
+        cells.push_back(MakeCell(left + 5, 0, left + 2 * group - 5, 20, Qt::AlignHCenter, language.GetText(kind)));
         for (const int direction : {25250, 25260})
         {
             const int groupLeft = left + (direction == 25250 ? 0 : group);
             cells.push_back(
-                MakeCell(groupLeft + 5, 20, groupLeft + group - 5, 40, Qt::AlignHCenter, lang.GetStr(direction)));
+                MakeCell(groupLeft + 5, 20, groupLeft + group - 5, 40, Qt::AlignHCenter, language.GetText(direction)));
             AddGroupCells(cells, groupLeft, 40, 60, weighted, value, rank, density);
         }
     }
     return cells;
 }
 
-std::vector<DGraphMet::Cell> DGraphMet::RowCells(const DSubjElem& subject, int y, bool weighted)
+std::vector<MetricTable::Cell> MetricTable::RowCells(const SubjectRecord& subject, int y, bool weighted)
 {
     const int bottom = y + kRowHeight;
     std::vector<Cell> cells{
         MakeCell(5, y, 45, bottom, Qt::AlignRight, QString::number(subject.id.GetValue())),
-        MakeCell(55, y, 145, bottom, Qt::AlignLeft, subject.appe.Surname().ToString()),
-        MakeCell(155, y, 245, bottom, Qt::AlignLeft, subject.appe.Name().ToString()),
+        MakeCell(55, y, 145, bottom, Qt::AlignLeft, subject.name.Surname().ToString()),
+        MakeCell(155, y, 245, bottom, Qt::AlignLeft, subject.name.Name().ToString()),
     };
     int left = kGroupsLeft;
-    for (const DSubjElemSele* sele :
+    for (const SelectionCount* selection :
          {&subject.acceptanceReceived, &subject.acceptanceGiven, &subject.rejectionReceived, &subject.rejectionGiven})
     {
-        AddGroupCells(cells, left, y, bottom, weighted, QString::number(sele->Get()),
-                      QString::number(sele->GetWeighted()), Density(sele->GetDensity()));
+        AddGroupCells(cells, left, y, bottom, weighted, QString::number(selection->Get()),
+                      QString::number(selection->GetWeighted()), Density(selection->GetDensity()));
         left += GroupWidth(weighted);
     }
     return cells;
 }
 
-QString DGraphMet::Density(double density, const DCsv::Options& options)
+QString MetricTable::Density(double density, const CsvFormat::Options& options)
 {
-    return DCsv::Number(density, 3, options);
+    return CsvFormat::Number(density, 3, options);
 }
 
-void DGraphMet::Prepare()
+void MetricTable::Prepare()
 {
-    EError::Guard("DGraphMet::Prepare()",
-                  [&]
-                  {
-                      const DDesi& desi = graph_.Desi();
-                      std::vector<DSubjElem>& subjects = graph_.Subj().List().Get();
-                      const qint32 n = static_cast<qint32>(subjects.size());
-                      const bool weighted = graph_.weight.IsRank();
-                      for (DSubjElem& subject : subjects)
+    SocioError::Guard("DGraphMet::Prepare()",
+                      [&]
                       {
-                          const qint32 v = subject.id.GetValue();
-                          using Count = qint32 (DDesi::*)(qint32, bool, bool, bool, bool, bool) const;
-                          const std::pair<DSubjElemSele*, Count> indices[] = {
-                              {&subject.acceptanceReceived, &DDesi::GetSubjAccSbj},
-                              {&subject.acceptanceGiven, &DDesi::GetOutAccSbj},
-                              {&subject.rejectionReceived, &DDesi::GetSubjRejSbj},
-                              {&subject.rejectionGiven, &DDesi::GetOutRejSbj}};
-                          for (const auto& [sele, count] : indices)
+                          const ChoiceMatrix& choices = analyses_.Choices();
+                          std::vector<SubjectRecord>& subjects = analyses_.Subject().List().Get();
+                          const qint32 n = static_cast<qint32>(subjects.size());
+                          const bool weighted = analyses_.weight.IsRank();
+                          for (SubjectRecord& subject : subjects)
                           {
-                              Store(*sele, (desi.*count)(v, false, false, false, true, false), n);
-                              if (weighted)
-                                  sele->SetWeighted(quint32((desi.*count)(v, false, false, false, true, true)));
+                              const qint32 v = subject.id.GetValue();
+                              using Count = qint32 (ChoiceMatrix::*)(qint32, bool, bool, bool, bool, bool) const;
+                              const std::pair<SelectionCount*, Count> indices[] = {
+                                  {&subject.acceptanceReceived, &ChoiceMatrix::GetSubjectAcceptedSubject},
+                                  {&subject.acceptanceGiven, &ChoiceMatrix::GetOutAcceptedSubject},
+                                  {&subject.rejectionReceived, &ChoiceMatrix::GetSubjectRejectedSubject},
+                                  {&subject.rejectionGiven, &ChoiceMatrix::GetOutRejectedSubject}};
+                              for (const auto& [selection, count] : indices)
+                              {
+                                  Store(*selection, (choices.*count)(v, false, false, false, true, false), n);
+                                  if (weighted)
+                                      selection->SetWeighted(
+                                          quint32((choices.*count)(v, false, false, false, true, true)));
+                              }
                           }
-                      }
 
-                      std::vector<DGraphListSubj>& list = graph_.ListedSubjects();
-                      list.clear();
-                      list.reserve(subjects.size());
-                      for (DSubjElem& subject : subjects)
-                      {
-                          list.emplace_back(subject);
-                          list.back().SortBy(*this);
-                      }
-                      // Stable, so that subjects with equal counts stay in identifier order.
-                      std::stable_sort(list.begin(), list.end());
-                  });
+                          std::vector<ListedSubject>& list = analyses_.ListedSubjects();
+                          list.clear();
+                          list.reserve(subjects.size());
+                          for (SubjectRecord& subject : subjects)
+                          {
+                              list.emplace_back(subject);
+                              list.back().SortBy(*this);
+                          }
+                          // Stable, so that subjects with equal counts stay in identifier order.
+                          std::stable_sort(list.begin(), list.end());
+                      });
 }
 
-bool DGraphMet::Less(const DGraphListSubj& a, const DGraphListSubj& b) const
+bool MetricTable::Less(const ListedSubject& a, const ListedSubject& b) const
 {
-    const DSubjElem& x = a.Record();
-    const DSubjElem& y = b.Record();
+    const SubjectRecord& x = a.Record();
+    const SubjectRecord& y = b.Record();
     switch (order.GetValue())
     {
-    case DGraphMetOrder::AsInList:
+    case MetricOrder::AsInList:
         return x.id.GetValue() < y.id.GetValue();
-    case DGraphMetOrder::AcceptanceInDegree:
+    case MetricOrder::AcceptanceInDegree:
         return x.acceptanceReceived.Get() > y.acceptanceReceived.Get();
-    case DGraphMetOrder::AcceptanceOutDegree:
+    case MetricOrder::AcceptanceOutDegree:
         return x.acceptanceGiven.Get() > y.acceptanceGiven.Get();
-    case DGraphMetOrder::RejectionInDegree:
+    case MetricOrder::RejectionInDegree:
         return x.rejectionReceived.Get() > y.rejectionReceived.Get();
-    case DGraphMetOrder::RejectionOutDegree:
+    case MetricOrder::RejectionOutDegree:
         return x.rejectionGiven.Get() > y.rejectionGiven.Get();
     default:
-        throw EError(50020, {"DGraphListSubj::operator<()"});
+        throw SocioError(50020, {"DGraphListSubj::operator<()"});
     }
 }
 
-QSize DGraphMet::Layout()
+QSize MetricTable::Layout()
 {
-    return EError::Guard("DGraphMet::Draw()",
-                         [&]
-                         {
-                             graph_.Desi().Verify();
-                             Prepare();
-                             return QSize(Width(graph_.weight.IsRank()) + 1,
-                                          TableHeight(static_cast<int>(graph_.ListedSubjects().size())) + 1);
-                         });
+    return SocioError::Guard("DGraphMet::Draw()",
+                             [&]
+                             {
+                                 analyses_.Choices().Verify();
+                                 Prepare();
+                                 return QSize(Width(analyses_.weight.IsRank()) + 1,
+                                              TableHeight(static_cast<int>(analyses_.ListedSubjects().size())) + 1);
+                             });
 }
 
-void DGraphMet::Draw(QImage& picture)
+void MetricTable::Draw(QImage& picture)
 {
     try
     {
         const QSize size = Layout();
-        EError::Guard("DGraphMet::Draw()",
-                      [&]
-                      {
-                          picture = DPicture::Make(size.width(), size.height());
-                          QPainter painter(&picture);
-                          Paint(painter);
-                      });
+        SocioError::Guard("DGraphMet::Draw()",
+                          [&]
+                          {
+                              picture = PictureSurface::Make(size.width(), size.height());
+                              QPainter painter(&picture);
+                              Paint(painter);
+                          });
     }
-    catch (const EError&)
+    catch (const SocioError&)
     {
         picture.fill(Qt::white);
         throw;
     }
 }
 
-void DGraphMet::Paint(QPainter& painter) const
+void MetricTable::Paint(QPainter& painter) const
 {
-    const std::vector<DGraphListSubj>& list = graph_.ListedSubjects();
+    const std::vector<ListedSubject>& list = analyses_.ListedSubjects();
     const int b = TableHeight(static_cast<int>(list.size()));
-    const bool weighted = graph_.weight.IsRank();
+    const bool weighted = analyses_.weight.IsRank();
     const int width = Width(weighted);
     const int group = GroupWidth(weighted);
 
@@ -227,7 +228,7 @@ void DGraphMet::Paint(QPainter& painter) const
     QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::white);
-    painter.setFont(DPicture::Font(8));
+    painter.setFont(PictureSurface::Font(8));
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
 
@@ -257,44 +258,44 @@ void DGraphMet::Paint(QPainter& painter) const
         text(cell);
 
     int y = kHeaderHeight;
-    for (const DGraphListSubj& entry : list)
+    for (const ListedSubject& entry : list)
     {
-        EError::Guard("DGraphMet::Draw()",
-                      [&]
-                      {
-                          painter.setPen(pen);
-                          painter.drawLine(0, y, width, y);
-                          for (const Cell& cell : RowCells(entry.Record(), y, weighted))
-                              text(cell);
-                      });
+        SocioError::Guard("DGraphMet::Draw()",
+                          [&]
+                          {
+                              painter.setPen(pen);
+                              painter.drawLine(0, y, width, y);
+                              for (const Cell& cell : RowCells(entry.Record(), y, weighted))
+                                  text(cell);
+                          });
         y += kRowHeight;
     }
 }
 
-void DGraphMet::ToMemoCsv(QStringList& lines, const DCsv::Options& options, bool categories)
+void MetricTable::ToMemoCsv(QStringList& lines, const CsvFormat::Options& options, bool categories)
 {
-    EError::Guard("DGraphMet::ToMemoCsv()",
-                  [&]
-                  {
-                      graph_.Desi().Verify();
-                      Prepare();
-                      lines = CsvLines(options, categories);
-                  });
+    SocioError::Guard("DGraphMet::ToMemoCsv()",
+                      [&]
+                      {
+                          analyses_.Choices().Verify();
+                          Prepare();
+                          lines = CsvLines(options, categories);
+                      });
 }
 
-QStringList DGraphMet::CsvLines(const DCsv::Options& options, bool categories) const
+QStringList MetricTable::CsvLines(const CsvFormat::Options& options, bool categories) const
 {
-    const DLanguage& lang = DLanguage::Active();
-    QStringList header{lang.GetStr(25200), lang.GetStr(25210), lang.GetStr(25220)};
-    const bool weighted = graph_.weight.IsRank();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    QStringList header{language.GetText(25200), language.GetText(25210), language.GetText(25220)};
+    const bool weighted = analyses_.weight.IsRank();
     const std::pair<int, int> pairs[] = {{25230, 25250}, {25230, 25260}, {25240, 25250}, {25240, 25260}};
     for (const auto& [kind, direction] : pairs)
     {
-        const QString stem = lang.GetStr(kind) + QLatin1Char(' ') + lang.GetStr(direction) + QLatin1Char(' ');
-        header << stem + lang.GetStr(25270);
+        const QString stem = language.GetText(kind) + QLatin1Char(' ') + language.GetText(direction) + QLatin1Char(' ');
+        header << stem + language.GetText(25270);
         if (weighted)
-            header << stem + lang.GetStr(33940);
-        header << stem + lang.GetStr(25280);
+            header << stem + language.GetText(33940);
+        header << stem + language.GetText(25280);
     }
 
     // Each subject's category under the categorisation the target diagram
@@ -302,59 +303,59 @@ QStringList DGraphMet::CsvLines(const DCsv::Options& options, bool categories) c
     std::map<qint32, QString> category;
     if (categories)
     {
-        const int scheme = DGraphTarTable::StoredScheme(target_);
-        header << lang.GetMsg(28700, {DGraphTarTable::SchemeName(scheme)});
-        for (const DGraphTarTable::Row& row : DGraphTarTable::Rows(target_))
-            category[row.id] = DGraphTarTable::Label(scheme, row.slots[std::size_t(scheme)]);
+        const int scheme = CategoryTable::StoredScheme(target_);
+        header << language.GetMessage(28700, {CategoryTable::SchemeName(scheme)});
+        for (const CategoryTable::Row& row : CategoryTable::Rows(target_))
+            category[row.id] = CategoryTable::Label(scheme, row.slots[std::size_t(scheme)]);
     }
 
     QStringList lines;
-    lines << DCsv::Line(header, options);
-    for (const DGraphListSubj& entry : graph_.ListedSubjects())
+    lines << CsvFormat::Line(header, options);
+    for (const ListedSubject& entry : analyses_.ListedSubjects())
     {
-        const DSubjElem& s = entry.Record();
-        QStringList cells{QString::number(s.id.GetValue()), s.appe.Surname().ToString(), s.appe.Name().ToString()};
-        for (const DSubjElemSele* sele :
+        const SubjectRecord& s = entry.Record();
+        QStringList cells{QString::number(s.id.GetValue()), s.name.Surname().ToString(), s.name.Name().ToString()};
+        for (const SelectionCount* selection :
              {&s.acceptanceReceived, &s.acceptanceGiven, &s.rejectionReceived, &s.rejectionGiven})
         {
-            cells << QString::number(sele->Get());
+            cells << QString::number(selection->Get());
             if (weighted)
-                cells << QString::number(sele->GetWeighted());
-            cells << Density(sele->GetDensity(), options);
+                cells << QString::number(selection->GetWeighted());
+            cells << Density(selection->GetDensity(), options);
         }
         if (categories)
             cells << category[s.id.GetValue()];
-        lines << DCsv::Line(cells, options);
+        lines << CsvFormat::Line(cells, options);
     }
     return lines;
 }
 
-QByteArray DGraphMet::CsvBytes(const QStringList& lines, const DCsv::Options& options)
+QByteArray MetricTable::CsvBytes(const QStringList& lines, const CsvFormat::Options& options)
 {
-    return DCsv::Bytes(lines, options);
+    return CsvFormat::Bytes(lines, options);
 }
 
-bool DGraphMet::IsChangedByUser() const
+bool MetricTable::IsChangedByUser() const
 {
-    return EError::Guard("DGraphMet::IsChangedByUser()", [&] { return order.IsChangedByUser(); });
+    return SocioError::Guard("DGraphMet::IsChangedByUser()", [&] { return order.IsChangedByUser(); });
 }
 
-void DGraphMet::ToFile(DFileStream& stream)
+void MetricTable::ToFile(FileStream& stream)
 {
-    EError::Guard("DGraphMet::ToFile()", [&] { order.ToFile(stream); });
+    SocioError::Guard("DGraphMet::ToFile()", [&] { order.ToFile(stream); });
 }
 
-void DGraphMet::FromFile(DFileStream& stream, qint32 version)
+void MetricTable::FromFile(FileStream& stream, qint32 version)
 {
-    EError::Guard("DGraphMet::FromFile()",
-                  [&]
-                  {
-                      if (version >= 2)
-                          order.FromFileOrDefault(stream);
-                  });
+    SocioError::Guard("DGraphMet::FromFile()",
+                      [&]
+                      {
+                          if (version >= 2)
+                              order.FromFileOrDefault(stream);
+                      });
 }
 
-void DGraphMet::TakeData(const DGraphMet& other)
+void MetricTable::TakeData(const MetricTable& other)
 {
     order.TakeData(other.order);
 }

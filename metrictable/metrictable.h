@@ -1,8 +1,8 @@
 #pragma once
 
-#include "picture/listedsubject.h"
 #include "metrictable/metricorder.h"
 #include "model/csvformat.h"
+#include "picture/listedsubject.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,11 +14,11 @@
 
 #include <vector>
 
-class DFileStream;
+class FileStream;
 class AnalysisData;
-class DGraphTar;
-class DGraphListSubj;
-class DSubjElem;
+class TargetDiagram;
+class ListedSubject;
+class SubjectRecord;
 class QPainter;
 
 // The metric table: for every subject the acceptances and rejections received
@@ -26,13 +26,13 @@ class QPainter;
 // the other subjects of the group and, with rank weights, the weighted counts
 // beside the plain ones. Drawn as a picture and exported as
 // comma-separated text; only the questions selected for the metric table count.
-class DGraphMet final : public SubjectOrder
+class MetricTable final : public SubjectOrder
 {
 public:
     // target: the target diagram whose categories the table lists.
-    DGraphMet(AnalysisData& graph, const DGraphTar& target);
-    DGraphMet(const DGraphMet&) = delete;
-    DGraphMet& operator=(const DGraphMet&) = delete;
+    MetricTable(AnalysisData& analyses, const TargetDiagram& target);
+    MetricTable(const MetricTable&) = delete;
+    MetricTable& operator=(const MetricTable&) = delete;
 
     // One text of the table: its rectangle (right and bottom excluded), its
     // horizontal alignment and the text itself.
@@ -59,16 +59,16 @@ public:
     // rank-weighted column beside the value of each count.
     static std::vector<Cell> HeaderCells(bool weighted = false);
     // The cells of the row of one subject whose top edge lies at y.
-    static std::vector<Cell> RowCells(const DSubjElem& subject, int y, bool weighted = false);
+    static std::vector<Cell> RowCells(const SubjectRecord& subject, int y, bool weighted = false);
     // Three decimals and the decimal mark of the options (a full stop by
     // default), whatever the regional settings.
-    static QString Density(double density, const DCsv::Options& options = {});
+    static QString Density(double density, const CsvFormat::Options& options = {});
 
     // Counts the four indices of every subject and fills the analyses'
     // subject list with the subjects in the order of the table.
     void Prepare();
     // The table's ordering rule, used by the subject list's sort.
-    bool Less(const DGraphListSubj& a, const DGraphListSubj& b) const override;
+    bool Less(const ListedSubject& a, const ListedSubject& b) const override;
     // Checks the answers, prepares and draws the table into a picture of its
     // own size. On an error the picture is left white and the error passes on.
     void Draw(QImage& picture);
@@ -86,23 +86,23 @@ public:
     // with each subject's category under the target diagram's stored
     // categorisation (empty where it places nobody, as preference and
     // impact without spread).
-    void ToMemoCsv(QStringList& lines, const DCsv::Options& options = {}, bool categories = false);
+    void ToMemoCsv(QStringList& lines, const CsvFormat::Options& options = {}, bool categories = false);
     // The lines of the subject list as last prepared by this table, every
-    // cell written by DCsv (so every line has as many fields as the header and
+    // cell written by CsvFormat (so every line has as many fields as the header and
     // no name runs as a spreadsheet formula).
-    QStringList CsvLines(const DCsv::Options& options = {}, bool categories = false) const;
-    // The bytes of the exported file, as DCsv writes every such file.
-    static QByteArray CsvBytes(const QStringList& lines, const DCsv::Options& options = {});
+    QStringList CsvLines(const CsvFormat::Options& options = {}, bool categories = false) const;
+    // The bytes of the exported file, as CsvFormat writes every such file.
+    static QByteArray CsvBytes(const QStringList& lines, const CsvFormat::Options& options = {});
 
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // Version 1 files have no metric table block: the order stays as it is.
-    void FromFile(DFileStream& stream, qint32 version);
-    void TakeData(const DGraphMet& other);
+    void FromFile(FileStream& stream, qint32 version);
+    void TakeData(const MetricTable& other);
 
-    DGraphMetOrder order;
+    MetricOrder order;
 
 private:
-    AnalysisData& graph_;
-    const DGraphTar& target_;
+    AnalysisData& analyses_;
+    const TargetDiagram& target_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whether the user changed a stored value since it was last written to a file.
-class DChange
+class ChangeState
 {
 public:
     void FromUser() { fromUser_ = true; }

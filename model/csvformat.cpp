@@ -42,7 +42,7 @@ QString Quoted(const QString& text)
 }
 } // namespace
 
-QChar DCsvOptions::SeparatorChar() const
+QChar CsvOptions::SeparatorChar() const
 {
     switch (separator)
     {
@@ -56,15 +56,15 @@ QChar DCsvOptions::SeparatorChar() const
     return QLatin1Char(',');
 }
 
-QChar DCsvOptions::DecimalMark() const
+QChar CsvOptions::DecimalMark() const
 {
     return decimal == Decimal::Comma ? QLatin1Char(',') : QLatin1Char('.');
 }
 
-DCsvOptions DCsvOptions::ForSpreadsheet(int language)
+CsvOptions CsvOptions::ForSpreadsheet(int language)
 {
-    DCsvOptions options;
-    if (language == DLanguage::Italian)
+    CsvOptions options;
+    if (language == InterfaceLanguage::Italian)
     {
         options.separator = Separator::Semicolon;
         options.decimal = Decimal::Comma;
@@ -73,7 +73,7 @@ DCsvOptions DCsvOptions::ForSpreadsheet(int language)
     return options;
 }
 
-QString DCsv::Number(double value, int decimals, const Options& options)
+QString CsvFormat::Number(double value, int decimals, const Options& options)
 {
     QString text = QString::number(value, 'f', decimals);
     static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
@@ -84,7 +84,7 @@ QString DCsv::Number(double value, int decimals, const Options& options)
     return text.replace(QLatin1Char('.'), options.DecimalMark());
 }
 
-QString DCsv::Cell(const QString& text, const Options& options)
+QString CsvFormat::Cell(const QString& text, const Options& options)
 {
     if (RunsAsFormula(text, options.DecimalMark()))
         return Quoted(QLatin1Char('\'') + text);
@@ -93,7 +93,7 @@ QString DCsv::Cell(const QString& text, const Options& options)
     return splits ? Quoted(text) : text;
 }
 
-QString DCsv::Line(const QStringList& cells, const Options& options)
+QString CsvFormat::Line(const QStringList& cells, const Options& options)
 {
     QStringList written;
     written.reserve(cells.size());
@@ -102,7 +102,7 @@ QString DCsv::Line(const QStringList& cells, const Options& options)
     return written.join(options.SeparatorChar());
 }
 
-QString DCsv::ClipboardLine(const QStringList& cells)
+QString CsvFormat::ClipboardLine(const QStringList& cells)
 {
     QStringList written;
     written.reserve(cells.size());
@@ -111,7 +111,7 @@ QString DCsv::ClipboardLine(const QStringList& cells)
     return written.join(QLatin1Char('\t'));
 }
 
-QByteArray DCsv::Bytes(const QStringList& lines, const Options& options)
+QByteArray CsvFormat::Bytes(const QStringList& lines, const Options& options)
 {
     QByteArray bytes;
     if (options.byteOrderMark)

@@ -7,9 +7,9 @@
 
 // How a table's file is written. Every table takes it, so that a choice of
 // separator, decimal mark or byte-order mark reaches all of them alike; the
-// defaults are the comma, the full stop and no mark. (Outside DCsv because
-// DCsv's functions take it as a default argument.)
-struct DCsvOptions
+// defaults are the comma, the full stop and no mark. (Outside CsvFormat because
+// CsvFormat's functions take it as a default argument.)
+struct CsvOptions
 {
     enum class Separator
     {
@@ -30,11 +30,11 @@ struct DCsvOptions
 
     QChar SeparatorChar() const;
     QChar DecimalMark() const;
-    // What spreadsheets of the language expect (DLanguage::English or
+    // What spreadsheets of the language expect (InterfaceLanguage::English or
     // Italian): where the comma is the decimal mark, the semicolon
     // separates; a file for a spreadsheet starts with the mark.
-    static DCsvOptions ForSpreadsheet(int language);
-    bool operator==(const DCsvOptions&) const = default;
+    static CsvOptions ForSpreadsheet(int language);
+    bool operator==(const CsvOptions&) const = default;
 };
 
 // The one way the program writes comma-separated text, for every table it
@@ -47,10 +47,10 @@ struct DCsvOptions
 //   is always enclosed in double quotes, which spreadsheets show as text.
 // A negative number (a minus, digits, optional decimals after the options'
 // decimal mark) is data, not a formula, and stays exactly as it is.
-class DCsv
+class CsvFormat
 {
 public:
-    using Options = DCsvOptions;
+    using Options = CsvOptions;
 
     // A number with decimals as a table cell holds it: the options' decimal
     // mark and no grouping, whatever the regional settings; a value that

@@ -43,7 +43,7 @@ qint32 FirstBadLine(const QByteArray& bytes)
 }
 } // namespace
 
-QChar DCsvReader::DetectSeparator(const QString& text)
+QChar CsvReader::DetectSeparator(const QString& text)
 {
     int commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
@@ -69,24 +69,24 @@ QChar DCsvReader::DetectSeparator(const QString& text)
     return u',';
 }
 
-QList<DCsvReader::Record> DCsvReader::Parse(const QByteArray& bytes, const QString& name)
+QList<CsvReader::Record> CsvReader::Parse(const QByteArray& bytes, const QString& name)
 {
     return *Parse(bytes, name, Progress());
 }
 
-std::optional<QList<DCsvReader::Record>> DCsvReader::Parse(const QByteArray& bytes, const QString& name,
-                                                           const Progress& progress)
+std::optional<QList<CsvReader::Record>> CsvReader::Parse(const QByteArray& bytes, const QString& name,
+                                                         const Progress& progress)
 {
-    return EError::Guard("DCsvReader::Parse()", [&] { return Records(bytes, name, progress); });
+    return SocioError::Guard("DCsvReader::Parse()", [&] { return Records(bytes, name, progress); });
 }
 
-std::optional<QList<DCsvReader::Record>> DCsvReader::Records(const QByteArray& bytes, const QString& name,
-                                                             const Progress& progress)
+std::optional<QList<CsvReader::Record>> CsvReader::Records(const QByteArray& bytes, const QString& name,
+                                                           const Progress& progress)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        throw EError(27600, {name, FirstBadLine(bytes)});
+        throw SocioError(27600, {name, FirstBadLine(bytes)});
     const QChar separator = DetectSeparator(text);
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
@@ -143,7 +143,7 @@ std::optional<QList<DCsvReader::Record>> DCsvReader::Records(const QByteArray& b
                 for (;;)
                 {
                     if (i >= size)
-                        throw EError(27610, {name, openLine, column});
+                        throw SocioError(27610, {name, openLine, column});
                     const QChar q = data[i];
                     if (q == kQuote)
                     {
@@ -171,7 +171,7 @@ std::optional<QList<DCsvReader::Record>> DCsvReader::Records(const QByteArray& b
                     qsizetype end = i;
                     while (end < size && data[end] != separator && !IsLineEnd(data[end]))
                         ++end;
-                    throw EError(27620, {name, line, column, text.mid(i, end - i)});
+                    throw SocioError(27620, {name, line, column, text.mid(i, end - i)});
                 }
                 cell = quoted;
             }
@@ -203,7 +203,7 @@ std::optional<QList<DCsvReader::Record>> DCsvReader::Records(const QByteArray& b
     return records;
 }
 
-QList<DCsvReader::Record> DCsvReader::ReadFile(const QString& path)
+QList<CsvReader::Record> CsvReader::ReadFile(const QString& path)
 {
-    return EError::Guard("DCsvReader::ReadFile()", [&] { return Parse(DFileReader::ReadAll(path), path); });
+    return SocioError::Guard("DCsvReader::ReadFile()", [&] { return Parse(FileReader::ReadAll(path), path); });
 }

@@ -14,8 +14,8 @@
 // breaks inside quotes, CR LF or LF line ends, UTF-8 with or without a
 // byte-order mark. The separator is the comma, the semicolon (spreadsheets
 // set to a decimal comma) or the tab, whichever the first record holds most
-// of outside quotes. Writing stays with DCsv.
-class DCsvReader
+// of outside quotes. Writing stays with CsvFormat.
+class CsvReader
 {
 public:
     struct Record
@@ -37,7 +37,7 @@ public:
     static QList<Record> Parse(const QByteArray& bytes, const QString& name);
     // The same, told to progress; none when progress stopped it.
     static std::optional<QList<Record>> Parse(const QByteArray& bytes, const QString& name, const Progress& progress);
-    // The same for the file at path, opened by DFileReader.
+    // The same for the file at path, opened by FileReader.
     static QList<Record> ReadFile(const QString& path);
     // The separator the first record of text uses.
     static QChar DetectSeparator(const QString& text);

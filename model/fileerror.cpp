@@ -29,20 +29,20 @@ constexpr ReasonId kReasons[] = {
     {EEXIST, 36140},
     {ENAMETOOLONG, 36150},
     {EIO, 36160},
-    {DFileError::kNotRegular, 36170},
-    {DFileError::kSameAsInput, 36180},
-    {DFileError::kSameAsCompared, 37300},
+    {FileError::kNotRegular, 36170},
+    {FileError::kSameAsInput, 36180},
+    {FileError::kSameAsCompared, 37300},
 };
 
-int MessageId(DFileError::Action action)
+int MessageId(FileError::Action action)
 {
     switch (action)
     {
-    case DFileError::Action::Open:
+    case FileError::Action::Open:
         return 36000;
-    case DFileError::Action::Read:
+    case FileError::Action::Read:
         return 36010;
-    case DFileError::Action::Write:
+    case FileError::Action::Write:
         break;
     }
     return 36020;
@@ -55,35 +55,35 @@ bool Status(const QString& path, struct stat& status)
 }
 } // namespace
 
-QString DFileError::Reason(int error)
+QString FileError::Reason(int error)
 {
     // A failure that left no errno behind is still a failure of the device.
     if (error == 0)
         error = EIO;
     for (const ReasonId& reason : kReasons)
         if (reason.error == error)
-            return DLanguage::Active().GetStr(reason.id);
+            return InterfaceLanguage::Active().GetText(reason.id);
     return qt_error_string(error);
 }
 
-EError DFileError::Error(Action action, const QString& path, int error)
+SocioError FileError::Error(Action action, const QString& path, int error)
 {
     return Error(action, path, Reason(error));
 }
 
-EError DFileError::Error(Action action, const QString& path, const QString& reason)
+SocioError FileError::Error(Action action, const QString& path, const QString& reason)
 {
-    return EError(MessageId(action), {path, reason});
+    return SocioError(MessageId(action), {path, reason});
 }
 
-void DFileError::RefuseNonRegular(Action action, const QString& path)
+void FileError::RefuseNonRegular(Action action, const QString& path)
 {
     struct stat status = {};
     if (Status(path, status) && !S_ISREG(status.st_mode))
         throw Error(action, path, kNotRegular);
 }
 
-bool DFileError::IsSameFile(const QString& first, const QString& second)
+bool FileError::IsSameFile(const QString& first, const QString& second)
 {
     struct stat one = {};
     struct stat two = {};

@@ -10,7 +10,7 @@
 //
 // Failures inside a file that did open (a damaged element, a wrong magic)
 // keep their own codes; these messages are for the file itself.
-class DFileError
+class FileError
 {
 public:
     enum class Action
@@ -31,9 +31,9 @@ public:
     static QString Reason(int error);
 
     // The error to raise for action on path, failed with error.
-    static EError Error(Action action, const QString& path, int error);
+    static SocioError Error(Action action, const QString& path, int error);
     // The same with a reason worded elsewhere (by the library that failed).
-    static EError Error(Action action, const QString& path, const QString& reason);
+    static SocioError Error(Action action, const QString& path, const QString& reason);
 
     // Raises the error for action when path names something that exists and
     // is not a regular file (a FIFO, a device, a folder). Only the path's

@@ -9,7 +9,7 @@ class QFile;
 // is refused before it is opened (a FIFO would block the open forever, a
 // device would be read without end), and every refusal is the file error
 // naming the file and the system's reason.
-class DFileReader
+class FileReader
 {
 public:
     // Opens path for reading into file, which must be closed.

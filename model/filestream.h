@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class DChange;
+class ChangeState;
 
 // The open test file as the elements see it: exact little-endian reads and
 // writes at the current position, plus the bookkeeping of written elements.
@@ -13,10 +13,10 @@ class DChange;
 // A stream that defers its saved states collects the change states of the
 // elements written through it and clears them only in CommitSaved(), once the
 // whole file is safely on disk; a failed save then leaves the test changed.
-class DFileStream
+class FileStream
 {
 public:
-    explicit DFileStream(QIODevice* device, const QString& path = {}, bool deferSaved = false);
+    explicit FileStream(QIODevice* device, const QString& path = {}, bool deferSaved = false);
 
     // The path given to the read or write, for messages that name the file.
     const QString& Path() const { return path_; }
@@ -31,13 +31,13 @@ public:
     bool ReadInt64(qint64& value);
 
     bool Seek(qint64 position);
-    qint64 Pos() const;
+    qint64 Position() const;
     qint64 Size() const;
     // Bytes between the current position and the end of the file.
     qint64 Remaining() const;
 
     // Called by an element after its bytes were written.
-    void Saved(DChange& change);
+    void Saved(ChangeState& change);
     // Clears every change state collected so far (deferring streams only).
     void CommitSaved();
 
@@ -45,5 +45,5 @@ private:
     QIODevice* device_;
     QString path_;
     bool deferSaved_;
-    std::vector<DChange*> pending_;
+    std::vector<ChangeState*> pending_;
 };

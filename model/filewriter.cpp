@@ -16,7 +16,7 @@
 
 namespace
 {
-using Step = DFileWriter::Step;
+using Step = FileWriter::Step;
 
 struct Injected
 {
@@ -30,7 +30,7 @@ int InjectedAt(Step step)
 {
     if (!g_fault.active || g_fault.step != step)
         return 0;
-    if (g_fault.error == DFileWriter::kKilled)
+    if (g_fault.error == FileWriter::kKilled)
         ::raise(SIGKILL);
     return g_fault.error;
 }
@@ -166,10 +166,10 @@ void SyncFolder(const QString& target)
 }
 } // namespace
 
-void DFileWriter::Write(const QString& path, const QByteArray& bytes, Access access)
+void FileWriter::Write(const QString& path, const QByteArray& bytes, Access access)
 {
-    constexpr auto kWrite = DFileError::Action::Write;
-    DFileError::RefuseNonRegular(kWrite, path);
+    constexpr auto kWrite = FileError::Action::Write;
+    FileError::RefuseNonRegular(kWrite, path);
 
     const QString target = Target(path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -178,14 +178,14 @@ void DFileWriter::Write(const QString& path, const QByteArray& bytes, Access acc
     // A file its owner made read-only stays as it is, although its folder
     // would let a rename replace it.
     if (exists && ::access(targetName.constData(), W_OK) != 0)
-        throw DFileError::Error(kWrite, path, errno);
+        throw FileError::Error(kWrite, path, errno);
     RemoveLeftovers(target);
 
     QString part;
     const mode_t mode = access == Access::Private ? S_IRUSR | S_IWUSR : 0666;
     const int handle = CreatePart(target, part, mode);
     if (handle < 0)
-        throw DFileError::Error(kWrite, path, errno);
+        throw FileError::Error(kWrite, path, errno);
     const QByteArray partName = QFile::encodeName(part);
     int error = 0;
     // A file that exists keeps its permissions; a private one is private
@@ -207,17 +207,17 @@ void DFileWriter::Write(const QString& path, const QByteArray& bytes, Access acc
     if (error != 0)
     {
         ::unlink(partName.constData());
-        throw DFileError::Error(kWrite, path, error);
+        throw FileError::Error(kWrite, path, error);
     }
     SyncFolder(target);
 }
 
-DFileWriter::Fault::Fault(Step step, int error)
+FileWriter::Fault::Fault(Step step, int error)
 {
     g_fault = {true, step, error};
 }
 
-DFileWriter::Fault::~Fault()
+FileWriter::Fault::~Fault()
 {
     g_fault = {};
 }

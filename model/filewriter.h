@@ -16,7 +16,7 @@
 // next save of the target removes one that a killed save left behind.
 // A link is kept and the file it leads to replaced; an existing file keeps
 // its permissions, and one its owner cannot write is refused.
-class DFileWriter
+class FileWriter
 {
 public:
     // Who may read a new file: what the user's umask allows, or its owner only.

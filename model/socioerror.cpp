@@ -2,9 +2,11 @@
 
 #include "language/interfacelanguage.h"
 
-EError::EError(int code) : EError(code, {}) {}
+SocioError::SocioError(int code) : SocioError(code, {})
+{
+}
 
-EError::EError(int code, const DArgs& args)
-    : message_(DLanguage::Active().GetErr(code, args)), utf8_(message_.toUtf8())
+SocioError::SocioError(int code, const MessageArguments& args)
+    : message_(InterfaceLanguage::Active().GetError(code, args)), utf8_(message_.toUtf8())
 {
 }

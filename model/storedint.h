@@ -9,7 +9,7 @@
 // A stored integer with its change state. In memory the value is always a
 // full 32-bit integer; in the file it takes Bytes bytes (4, or 1 for small
 // codes, whose high bits are dropped on writing and sign-extended on reading).
-template <int Bytes> class DElemInt
+template <int Bytes> class StoredInt
 {
     static_assert(Bytes == 4 || Bytes == 1);
 
@@ -28,15 +28,15 @@ public:
     // For a change the user made to what the element stands for rather than
     // to its value (an import that replaces a whole list).
     void MarkChangedByUser() { change_.FromUser(); }
-    const DChange& Change() const { return change_; }
+    const ChangeState& Change() const { return change_; }
 
     // The bytes the element takes in the file.
     static constexpr qint64 kFileBytes = Bytes;
 
-    void ToFile(DFileStream& stream) { ToFileAs(stream, value_); }
+    void ToFile(FileStream& stream) { ToFileAs(stream, value_); }
     // Writes another value in the element's place: for a value that earlier
     // readers must see as the one they know that is closest to it.
-    void ToFileAs(DFileStream& stream, qint32 stored)
+    void ToFileAs(FileStream& stream, qint32 stored)
     {
         bool ok;
         if constexpr (Bytes == 4)
@@ -47,13 +47,13 @@ public:
             ok = stream.Write(&byte, 1);
         }
         if (!ok)
-            throw EError(60000, {Bytes == 4 ? "DElemInt32::ToFile()" : "DElemInt8::ToFile()"});
+            throw SocioError(60000, {Bytes == 4 ? "DElemInt32::ToFile()" : "DElemInt8::ToFile()"});
         stream.Saved(change_);
     }
     // The value was saved by other means than ToFile (written in another form).
-    void MarkSaved(DFileStream& stream) { stream.Saved(change_); }
+    void MarkSaved(FileStream& stream) { stream.Saved(change_); }
 
-    void FromFile(DFileStream& stream)
+    void FromFile(FileStream& stream)
     {
         bool ok;
         qint32 value = 0;
@@ -66,14 +66,14 @@ public:
             value = byte;
         }
         if (!ok)
-            throw EError(60010, {Bytes == 4 ? "DElemInt32::FromFile()" : "DElemInt8::FromFile()"});
+            throw SocioError(60010, {Bytes == 4 ? "DElemInt32::FromFile()" : "DElemInt8::FromFile()"});
         value_ = value;
     }
 
 private:
     qint32 value_ = 0;
-    DChange change_;
+    ChangeState change_;
 };
 
-using DElemInt32 = DElemInt<4>;
-using DElemInt8 = DElemInt<1>;
+using StoredInt32 = StoredInt<4>;
+using StoredInt8 = StoredInt<1>;

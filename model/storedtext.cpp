@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-QString DElemString::Accepted(const QString& text, DText::Breaks breaks) const
+QString StoredText::Accepted(const QString& text, TextRules::Breaks breaks) const
 {
     // Cleaned before it is cut: what the cleaning drops leaves room for more
     // of the text.
-    QString clean = DText::Clean(text, kind_, breaks);
+    QString clean = TextRules::Clean(text, kind_, breaks);
     if (clean.size() <= kMaxLength)
         return clean;
     // Cut before a pair that the limit would split rather than leave half of it.
@@ -22,9 +22,9 @@ QString DElemString::Accepted(const QString& text, DText::Breaks breaks) const
     return clean;
 }
 
-QString DElemString::Typed(const QString& text) const
+QString StoredText::Typed(const QString& text) const
 {
-    QString clean = DText::Clean(text, kind_, DText::Breaks::Keep);
+    QString clean = TextRules::Clean(text, kind_, TextRules::Breaks::Keep);
     // What the edit brought lies between the start and the end that the
     // text shares with the stored one.
     const qsizetype most = std::min(clean.size(), text_.size());
@@ -42,10 +42,10 @@ QString DElemString::Typed(const QString& text) const
         kept.remove(u'\n');
         clean = clean.left(head) + kept + clean.right(tail);
     }
-    return Accepted(clean, DText::Breaks::Keep);
+    return Accepted(clean, TextRules::Breaks::Keep);
 }
 
-void DElemString::Store(const QString& accepted)
+void StoredText::Store(const QString& accepted)
 {
     if (accepted == text_)
         return;
@@ -53,52 +53,52 @@ void DElemString::Store(const QString& accepted)
     change_.FromUser();
 }
 
-void DElemString::UserUpdate(const QString& text)
+void StoredText::UserUpdate(const QString& text)
 {
     Store(Typed(text));
 }
 
-void DElemString::UserRestore(const QString& text)
+void StoredText::UserRestore(const QString& text)
 {
-    Store(Accepted(text, DText::Breaks::Keep));
+    Store(Accepted(text, TextRules::Breaks::Keep));
 }
 
-void DElemString::SetText(const QString& text)
+void StoredText::SetText(const QString& text)
 {
-    text_ = Accepted(text, DText::Breaks::Keep);
+    text_ = Accepted(text, TextRules::Breaks::Keep);
 }
 
-QString DElemString::ToString(qint32 maxLength) const
+QString StoredText::ToString(qint32 maxLength) const
 {
     if (!text_.isEmpty() && maxLength >= 0 && text_.size() > maxLength)
         return text_.left(maxLength);
     return text_;
 }
 
-void DElemString::ToFile(DFileStream& stream)
+void StoredText::ToFile(FileStream& stream)
 {
     // Sizes in 64 bits: a count times two must never wrap, whatever the text.
     const qsizetype count = text_.size();
     if (count > kMaxLength)
-        throw EError(60000, {"DElemString::ToFile()"});
+        throw SocioError(60000, {"DElemString::ToFile()"});
     QByteArray bytes(count * 2, Qt::Uninitialized);
     qToLittleEndian<char16_t>(text_.utf16(), count, bytes.data());
     if (!stream.WriteInt32(qint32(count)) || !stream.Write(bytes.constData(), bytes.size()))
-        throw EError(60000, {"DElemString::ToFile()"});
+        throw SocioError(60000, {"DElemString::ToFile()"});
     stream.Saved(change_);
 }
 
-void DElemString::FromFile(DFileStream& stream)
+void StoredText::FromFile(FileStream& stream)
 {
     // The count comes from the file: a negative one, one above the limit or
     // one whose code units run past the end of the file is a damaged file,
     // not an allocation.
     qint32 count = 0;
     if (!stream.ReadInt32(count) || count < 0 || count > kMaxLength || count > stream.Remaining() / 2)
-        throw EError(60010, {"DElemString::FromFile()"});
+        throw SocioError(60010, {"DElemString::FromFile()"});
     QString text(count, Qt::Uninitialized);
     if (!stream.Read(text.data(), qint64(count) * 2))
-        throw EError(60010, {"DElemString::FromFile()"});
+        throw SocioError(60010, {"DElemString::FromFile()"});
     qFromLittleEndian<char16_t>(text.constData(), count, text.data());
-    text_ = DText::Clean(text, kind_, DText::Breaks::Keep);
+    text_ = TextRules::Clean(text, kind_, TextRules::Breaks::Keep);
 }

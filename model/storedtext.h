@@ -5,19 +5,19 @@
 
 #include <QString>
 
-class DFileStream;
+class FileStream;
 
 // A stored UTF-16 text with its change state. In the file: a signed 32-bit
 // count of code units, then the code units, little-endian, no terminator.
 //
 // Every text that enters the element, typed, imported or read, is cleaned
-// for its kind (DText::Clean) and holds at most kMaxLength code units, so
+// for its kind (TextRules::Clean) and holds at most kMaxLength code units, so
 // the element never writes a text that its reader would refuse. Line breaks
 // stay where a file or the program put them; typing brings none.
-class DElemString
+class StoredText
 {
 public:
-    explicit DElemString(DText::Kind kind = DText::Kind::Plain) : kind_(kind) {}
+    explicit StoredText(TextRules::Kind kind = TextRules::Kind::Plain) : kind_(kind) {}
 
     // Stores a typed or imported text as a user change when it differs
     // (case-sensitive) from the stored one once cleaned and cut to
@@ -38,13 +38,13 @@ public:
     QString ToString(qint32 maxLength) const;
 
     bool IsChangedByUser() const { return change_.IsFromUser(); }
-    const DChange& Change() const { return change_; }
+    const ChangeState& Change() const { return change_; }
 
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // A count above kMaxLength is a damaged file (error 60010), like a
     // count past the end of the file. Line breaks are kept, so that the
     // file writes back as it was.
-    void FromFile(DFileStream& stream);
+    void FromFile(FileStream& stream);
 
     // Far above any real question, name or note, and low enough that no
     // file can make a text cost more than a few hundred kilobytes.
@@ -53,12 +53,12 @@ public:
     static constexpr qint64 kMaxFileBytes = 4 + 2 * qint64(kMaxLength);
 
 private:
-    QString Accepted(const QString& text, DText::Breaks breaks) const;
+    QString Accepted(const QString& text, TextRules::Breaks breaks) const;
     // The text as typing may store it over the stored one.
     QString Typed(const QString& text) const;
     void Store(const QString& accepted);
 
     QString text_;
-    DChange change_;
-    DText::Kind kind_;
+    ChangeState change_;
+    TextRules::Kind kind_;
 };

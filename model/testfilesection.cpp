@@ -5,33 +5,33 @@
 
 namespace
 {
-void SeekSection(DFileStream& stream, qint64 start)
+void SeekSection(FileStream& stream, qint64 start)
 {
     // A start inside the magic, the version or the table would read the
     // file's own framing as the section: the matrix found no answer there,
     // and the next save wiped them all.
-    if (start < DFileKalCirSec::kSectionsStart || start > stream.Size() || !stream.Seek(start))
-        throw EError(60010, {"DFileKalCirSec::PositionFromFile()"});
+    if (start < TestFileSection::kSectionsStart || start > stream.Size() || !stream.Seek(start))
+        throw SocioError(60010, {"DFileKalCirSec::PositionFromFile()"});
 }
 } // namespace
 
-DFileKalCirSec::DFileKalCirSec(int slot) : slotOffset_(kTableOffset + 8 * qint64(slot))
+TestFileSection::TestFileSection(int slot) : slotOffset_(kTableOffset + 8 * qint64(slot))
 {
 }
 
-void DFileKalCirSec::PositionToFile(DFileStream& stream) const
+void TestFileSection::PositionToFile(FileStream& stream) const
 {
-    const qint64 start = stream.Pos();
+    const qint64 start = stream.Position();
     if (!stream.Seek(slotOffset_) || !stream.WriteInt64(start) || !stream.Seek(start))
-        throw EError(60000, {"DFileKalCirSec::PositionToFile()"});
+        throw SocioError(60000, {"DFileKalCirSec::PositionToFile()"});
 }
 
-void DFileKalCirSec::PositionFromFile(DFileStream& stream) const
+void TestFileSection::PositionFromFile(FileStream& stream) const
 {
     SeekSection(stream, SlotFromFile(stream));
 }
 
-bool DFileKalCirSec::OptionalPositionFromFile(DFileStream& stream) const
+bool TestFileSection::OptionalPositionFromFile(FileStream& stream) const
 {
     const qint64 start = SlotFromFile(stream);
     if (start == 0)
@@ -40,10 +40,10 @@ bool DFileKalCirSec::OptionalPositionFromFile(DFileStream& stream) const
     return true;
 }
 
-qint64 DFileKalCirSec::SlotFromFile(DFileStream& stream) const
+qint64 TestFileSection::SlotFromFile(FileStream& stream) const
 {
     qint64 start = 0;
     if (!stream.Seek(slotOffset_) || !stream.ReadInt64(start))
-        throw EError(60010, {"DFileKalCirSec::PositionFromFile()"});
+        throw SocioError(60010, {"DFileKalCirSec::PositionFromFile()"});
     return start;
 }

@@ -2,19 +2,19 @@
 
 namespace
 {
-bool IsDropped(char16_t c, DText::Kind kind, DText::Breaks breaks)
+bool IsDropped(char16_t c, TextRules::Kind kind, TextRules::Breaks breaks)
 {
     if (c < 0x20)
     {
         if (c == u'\t')
-            return kind != DText::Kind::Tabbed;
-        return !((c == u'\r' || c == u'\n') && breaks == DText::Breaks::Keep);
+            return kind != TextRules::Kind::Tabbed;
+        return !((c == u'\r' || c == u'\n') && breaks == TextRules::Breaks::Keep);
     }
     return c == 0x7F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || QChar::isNonCharacter(c);
 }
 } // namespace
 
-QString DText::Clean(const QString& text, Kind kind, Breaks breaks)
+QString TextRules::Clean(const QString& text, Kind kind, Breaks breaks)
 {
     const qsizetype size = text.size();
     const QChar* units = text.constData();

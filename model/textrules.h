@@ -6,7 +6,7 @@
 // and other programs: characters that are invisible there, or that reorder
 // what is drawn around them, would let a name hide or pass for another, and
 // those that XML forbids would make an SVG file unreadable.
-class DText
+class TextRules
 {
 public:
     enum class Kind

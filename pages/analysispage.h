@@ -12,8 +12,8 @@
 
 #include <functional>
 
-class DLanguage;
-class DTest;
+class InterfaceLanguage;
+class SociometricTest;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -21,14 +21,14 @@ class QListWidget;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class TGraphOutput;
+class PictureOutput;
 
 // What the analysis pages have in common: a strip of flat picture buttons on
 // the left (show/hide the options, copy the picture), the options panel next
 // to it, hidden at start, and the scroll area that shows the analysis
 // picture. A derived page adds its option controls to the panel, refills
 // them from the document and draws its analysis into the picture.
-class TFormGraph : public TFormPage
+class AnalysisPage : public PageWidget
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
     // what it draws. On an error the picture stays white and the error is
     // shown. Nothing happens while the page's tab is hidden.
     void Draw() final;
-    QScrollArea* ScrollBox() override { return ScrollBox1; }
+    QScrollArea* ScrollBox() override { return pictureScroll; }
 
     // The picture at 96 dpi, the one the clipboard receives; the screen may
     // show a denser drawing of it (ScreenRatio).
@@ -52,28 +52,28 @@ public:
     static constexpr qint64 kPixelBudget = 16'000'000;
 
     // Handlers of the two buttons every analysis page has.
-    void OptSbClick();
-    void ClipExpSbClick();
+    void OptionsButtonClick();
+    void ClipboardExportButtonClick();
 
     // The save dialog of the pages' comma-separated exports (an empty path
     // means the user cancelled) and the run of their options dialog (false
     // when cancelled). Tests replace them so that nothing modal is shown.
     using PathDialog = std::function<QString()>;
     void SetSaveDialog(PathDialog dialog) { csvDialogs_.path = std::move(dialog); }
-    void SetCsvOptionsDialog(std::function<bool(TFormCsvOpt&)> dialog) { csvDialogs_.options = std::move(dialog); }
+    void SetCsvOptionsDialog(std::function<bool(CsvOptionsDialog&)> dialog) { csvDialogs_.options = std::move(dialog); }
 
     // The glyphs of the strip's buttons.
-    using Glyph = DGlyph::Page;
+    using Glyph = ButtonGlyph::Page;
     static QIcon GlyphIcon(Glyph glyph);
 
-    QWidget* StripPn = nullptr;
-    QToolButton* OptSb = nullptr;
-    QToolButton* ClipExpSb = nullptr;
-    QWidget* OptPn = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QLabel* Image = nullptr;
+    QWidget* stripPanel = nullptr;
+    QToolButton* optionsButton = nullptr;
+    QToolButton* clipboardExportButton = nullptr;
+    QWidget* optionsPanel = nullptr;
+    QScrollArea* pictureScroll = nullptr;
+    QLabel* pictureView = nullptr;
     // Print... and Save picture as..., below the strip's other buttons.
-    TGraphOutput* Output = nullptr;
+    PictureOutput* pictureOutput = nullptr;
 
 protected:
     // Shows the picture as drawn, then lets the page adapt its display;
@@ -87,18 +87,19 @@ protected:
     // name: the page's class name, which its handlers report in errors.
     // panelWidth: width of the options panel. toggles: the options button
     // stays pressed while the panel is shown.
-    TFormGraph(DTest& test, DLanguage& language, const char* name, int panelWidth, bool toggles, QWidget* parent);
+    AnalysisPage(SociometricTest& test, InterfaceLanguage& language, const char* name, int panelWidth, bool toggles,
+                 QWidget* parent);
 
     // Refills the option controls from the document.
     virtual void DrawOptions() = 0;
-    // Draws the analysis into the picture; raises EError after leaving the
+    // Draws the analysis into the picture; raises SocioError after leaving the
     // picture white.
     virtual void DrawPicture(QImage& picture) = 0;
 
     // A further flat picture button of the strip, at (x, y).
     QToolButton* AddStripButton(Glyph glyph, int x, int y);
     // Places the options buttons of the strip.
-    void PlaceStripButtons(QPoint opt, QPoint clip);
+    void PlaceStripButtons(QPoint options, QPoint clip);
     // A group box of the options panel, width x height, below the previous.
     QGroupBox* AddGroup(int width, int height);
     // A drop-down list filling a group box. update stores the user's choice
@@ -110,15 +111,15 @@ protected:
     void FitOptions();
     // Sets a group box's caption and its hint (on the box and its controls).
     void SetGroupTexts(QGroupBox* group, int captionId, int hintId);
-    void SetStripHints(int optId, int clipId);
+    void SetStripHints(int optionsId, int clipId);
 
     void showEvent(QShowEvent* event) override;
 
     // Asks where and how to write a table; nothing when cancelled.
-    std::optional<TFormCsvOpt::Choice> AskCsv(bool offerCategories);
+    std::optional<CsvOptionsDialog::Choice> AskCsv(bool offerCategories);
 
-    DTest& test_;
-    DLanguage& language_;
+    SociometricTest& test_;
+    InterfaceLanguage& language_;
 
 private:
     // Draws the picture alone: after an option change the option controls
@@ -129,9 +130,9 @@ private:
     void OptionChanged(const char* module, const std::function<void()>& update);
 
     QByteArray drawModule_;
-    QByteArray optModule_;
+    QByteArray optionsModule_;
     QByteArray clipModule_;
-    QVBoxLayout* optLayout_ = nullptr;
+    QVBoxLayout* optionsLayout_ = nullptr;
     QImage picture_;
     // The string id naming this page's option changes in the history.
     int optionsTextId_;
@@ -139,5 +140,5 @@ private:
     int pictureTextId_;
     // The least width of the options panel.
     int panelWidth_;
-    TFormCsvOpt::Dialogs csvDialogs_;
+    CsvOptionsDialog::Dialogs csvDialogs_;
 };

@@ -1,8 +1,8 @@
 #include "pages/answeroptionsdialog.h"
 #include "kit/messages.h"
-#include "pages/views.h"
 #include "pages/commands/valuecommand.h"
 #include "pages/commands/wholetestcommand.h"
+#include "pages/views.h"
 
 #include "document/dataloss.h"
 #include "document/sociometrictest.h"
@@ -16,8 +16,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFormDesiOpt::TFormDesiOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent)
-    : TFormDialog(language, "FormDesiOpt", parent), test_(test), page_(page)
+AnswerOptionsDialog::AnswerOptionsDialog(SociometricTest& test, InterfaceLanguage& language, PageWidget& page,
+                                         QWidget* parent)
+    : DialogWidget(language, "FormDesiOpt", parent), test_(test), page_(page)
 {
     setModal(true);
     setFixedSize(249, 231);
@@ -30,104 +31,107 @@ TFormDesiOpt::TFormDesiOpt(DTest& test, DLanguage& language, TFormPage& page, QW
     auto* fields = new QVBoxLayout(body);
     fields->setContentsMargins(12, 14, 16, 0);
     fields->setSpacing(3);
-    AnswNumLb = new QLabel(body);
-    AnswNumLb->setObjectName(QStringLiteral("AnswNumLb"));
-    AnswNumLe = new QLineEdit(body);
-    AnswNumLe->setObjectName(QStringLiteral("AnswNumLe"));
-    AnswNumLe->setFixedWidth(121);
-    AnswNumLb->setBuddy(AnswNumLe);
-    fields->addWidget(AnswNumLb);
-    fields->addWidget(AnswNumLe, 0, Qt::AlignLeft);
+    answerNumberLabel = new QLabel(body);
+    answerNumberLabel->setObjectName(QStringLiteral("AnswNumLb"));
+    answerNumberEdit = new QLineEdit(body);
+    answerNumberEdit->setObjectName(QStringLiteral("AnswNumLe"));
+    answerNumberEdit->setFixedWidth(121);
+    answerNumberLabel->setBuddy(answerNumberEdit);
+    fields->addWidget(answerNumberLabel);
+    fields->addWidget(answerNumberEdit, 0, Qt::AlignLeft);
     fields->addSpacing(16);
 
-    SelGb = new QGroupBox(body);
-    SelGb->setObjectName(QStringLiteral("SelGb"));
-    SelGb->setFixedSize(221, 81);
-    auto* choices = new QVBoxLayout(SelGb);
+    selectionGroup = new QGroupBox(body);
+    selectionGroup->setObjectName(QStringLiteral("SelGb"));
+    selectionGroup->setFixedSize(221, 81);
+    auto* choices = new QVBoxLayout(selectionGroup);
     choices->setContentsMargins(10, 8, 8, 8);
     choices->setSpacing(6);
-    SelSurNamRb = new QRadioButton(SelGb);
-    SelSurNamRb->setObjectName(QStringLiteral("SelSurNamRb"));
-    SelNamSurRb = new QRadioButton(SelGb);
-    SelNamSurRb->setObjectName(QStringLiteral("SelNamSurRb"));
-    choices->addWidget(SelSurNamRb);
-    choices->addWidget(SelNamSurRb);
-    fields->addWidget(SelGb, 0, Qt::AlignLeft);
+    selectionSurnameNameRadio = new QRadioButton(selectionGroup);
+    selectionSurnameNameRadio->setObjectName(QStringLiteral("SelSurNamRb"));
+    selectionNameSurnameRadio = new QRadioButton(selectionGroup);
+    selectionNameSurnameRadio->setObjectName(QStringLiteral("SelNamSurRb"));
+    choices->addWidget(selectionSurnameNameRadio);
+    choices->addWidget(selectionNameSurnameRadio);
+    fields->addWidget(selectionGroup, 0, Qt::AlignLeft);
     fields->addStretch(1);
     layout->addWidget(body, 1);
 
     AddButtonBand(layout, 60, QMargins(0, 19, 0, 16), 6, 76);
 }
 
-void TFormDesiOpt::showEvent(QShowEvent* event)
+void AnswerOptionsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TFormDesiOpt::FormShow()
+void AnswerOptionsDialog::FormShow()
 {
-    DMessages::Handle(language_, "TFormDesiOpt::FormShow()",
-                      [&]
-                      {
-                          setWindowTitle(language_.GetStr(15020));
-                          AnswNumLb->setText(language_.GetStr(15000));
-                          const QString numberHint = language_.GetStr(15010);
-                          AnswNumLb->setToolTip(numberHint);
-                          AnswNumLe->setToolTip(numberHint);
-                          SelGb->setTitle(language_.GetStr(15030));
-                          SelGb->setToolTip(language_.GetStr(15040));
-                          SelSurNamRb->setText(language_.GetStr(15050));
-                          SelNamSurRb->setText(language_.GetStr(15060));
-                          AnswNumLe->setText(QString::number(test_.answ.num.GetValue()));
-                          DViews::DrawSubjSort(test_.answ.subjSort, SelSurNamRb, SelNamSurRb);
-                          AnswNumLe->setFocus();
-                          AnswNumLe->selectAll();
-                      });
+    Messages::Handle(language_, "TFormDesiOpt::FormShow()",
+                     [&]
+                     {
+                         setWindowTitle(language_.GetText(15020));
+                         answerNumberLabel->setText(language_.GetText(15000));
+                         const QString numberHint = language_.GetText(15010);
+                         answerNumberLabel->setToolTip(numberHint);
+                         answerNumberEdit->setToolTip(numberHint);
+                         selectionGroup->setTitle(language_.GetText(15030));
+                         selectionGroup->setToolTip(language_.GetText(15040));
+                         selectionSurnameNameRadio->setText(language_.GetText(15050));
+                         selectionNameSurnameRadio->setText(language_.GetText(15060));
+                         answerNumberEdit->setText(QString::number(test_.answers.number.GetValue()));
+                         Views::DrawSubjectSort(test_.answers.subjectsSort, selectionSurnameNameRadio,
+                                                selectionNameSurnameRadio);
+                         answerNumberEdit->setFocus();
+                         answerNumberEdit->selectAll();
+                     });
 }
 
-void TFormDesiOpt::OkBbClick()
+void AnswerOptionsDialog::OkButtonClick()
 {
     // Asked before either setting is applied, so that "no" leaves both as they were.
     bool goOn = false;
-    DMessages::Handle(
+    Messages::Handle(
         language_, "TFormDesiOpt::OkBbClick()",
-        [&] { goOn = DMessages::Confirm(language_, DDataLoss::AnswerCount(test_, AnswNumLe->text()).Question()); });
+        [&]
+        { goOn = Messages::Confirm(language_, DataLoss::AnswerCount(test_, answerNumberEdit->text()).Question()); });
     if (!goOn)
     {
-        AnswNumLe->setFocus();
-        AnswNumLe->selectAll();
+        answerNumberEdit->setFocus();
+        answerNumberEdit->selectAll();
         return;
     }
     // Both settings are applied whatever happens to the other one, so a
     // mistyped number does not lose the name order chosen with it.
     bool numberStored = false;
-    DMessages::Handle(language_, "TFormDesiOpt::OkBbClick()",
-                      [&]
-                      {
-                          DCommandWhole::Run(
-                              test_, 26310, [&] { test_.answ.num.SetFromText(AnswNumLe->text()); }, page_.Pusher());
-                          page_.Draw();
-                          numberStored = true;
-                      });
+    Messages::Handle(language_, "TFormDesiOpt::OkBbClick()",
+                     [&]
+                     {
+                         WholeTestCommand::Run(
+                             test_, 26310, [&] { test_.answers.number.SetFromText(answerNumberEdit->text()); },
+                             page_.Pusher());
+                         page_.Draw();
+                         numberStored = true;
+                     });
     if (!numberStored)
     {
-        AnswNumLe->setFocus();
-        AnswNumLe->selectAll();
+        answerNumberEdit->setFocus();
+        answerNumberEdit->selectAll();
     }
     bool orderStored = false;
-    DMessages::Handle(language_, "TFormDesiOpt::OkBbClick()",
-                      [&]
-                      {
-                          const qint32 before = test_.answ.subjSort.GetValue();
-                          DViews::UpdateSubjSort(test_.answ.subjSort, SelSurNamRb);
-                          const qint32 after = test_.answ.subjSort.GetValue();
-                          if (after != before)
-                              page_.Push(new DCommandValue(test_, DCommandValue::Field::SubjSort, 0, before, after));
-                          page_.Draw();
-                          orderStored = true;
-                      });
+    Messages::Handle(language_, "TFormDesiOpt::OkBbClick()",
+                     [&]
+                     {
+                         const qint32 before = test_.answers.subjectsSort.GetValue();
+                         Views::UpdateSubjectSort(test_.answers.subjectsSort, selectionSurnameNameRadio);
+                         const qint32 after = test_.answers.subjectsSort.GetValue();
+                         if (after != before)
+                             page_.Push(new ValueCommand(test_, ValueCommand::Field::SubjectSort, 0, before, after));
+                         page_.Draw();
+                         orderStored = true;
+                     });
     if (numberStored && orderStored)
         accept();
 }

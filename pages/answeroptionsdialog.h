@@ -2,9 +2,9 @@
 
 #include "kit/dialogwidget.h"
 
-class DLanguage;
-class DTest;
-class TFormPage;
+class InterfaceLanguage;
+class SociometricTest;
+class PageWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,27 +12,28 @@ class QRadioButton;
 
 // The answers options: the number of answers for each question and the
 // order of the names in the answers page's pick list.
-class TFormDesiOpt : public TFormDialog
+class AnswerOptionsDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormDesiOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent = nullptr);
+    AnswerOptionsDialog(SociometricTest& test, InterfaceLanguage& language, PageWidget& page,
+                        QWidget* parent = nullptr);
 
     // Texts and the current settings; run on every show.
     void FormShow();
     // Stores both settings; the dialog closes only when neither failed.
-    void OkBbClick() override;
+    void OkButtonClick() override;
 
-    QLabel* AnswNumLb = nullptr;
-    QLineEdit* AnswNumLe = nullptr;
-    QGroupBox* SelGb = nullptr;
-    QRadioButton* SelSurNamRb = nullptr;
-    QRadioButton* SelNamSurRb = nullptr;
+    QLabel* answerNumberLabel = nullptr;
+    QLineEdit* answerNumberEdit = nullptr;
+    QGroupBox* selectionGroup = nullptr;
+    QRadioButton* selectionSurnameNameRadio = nullptr;
+    QRadioButton* selectionNameSurnameRadio = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    DTest& test_;
-    TFormPage& page_;
+    SociometricTest& test_;
+    PageWidget& page_;
 };

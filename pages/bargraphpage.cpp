@@ -9,53 +9,53 @@
 #include <QGroupBox>
 #include <QListWidget>
 
-TFormGraphBar::TFormGraphBar(DTest& test, DLanguage& language, QWidget* parent)
-    : TFormGraph(test, language, "TFormGraphBar", 229, false, parent)
+BarGraphPage::BarGraphPage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent)
+    : AnalysisPage(test, language, "TFormGraphBar", 229, false, parent)
 {
     PlaceStripButtons({0, 2}, {2, 59});
-    DGraphBar& bar = test_.graph.bar;
-    DQuesList& questions = test_.ques.List();
+    BarGraph& bar = test_.analyses.bar;
+    QuestionList& questions = test_.questions.List();
 
-    OptTypeGb = AddGroup(209, 49);
-    OptTypeCb = AddCombo(OptTypeGb, "TFormGraphBar::OptTypeCbChange()",
-                         [&bar](QComboBox* combo) { DViews::UpdateOption(bar.type, combo); });
-    OptQuesGb = AddGroup(209, 114);
-    OptQuesLb = AddCheckList(OptQuesGb, "TFormGraphBar::OptQuesLbClickCheck()",
-                             [&questions](QListWidget* list) { DViews::GraphBarSelected(questions, list); });
-    OptOrderGb = AddGroup(209, 49);
-    OptOrderCb = AddCombo(OptOrderGb, "TFormGraphBar::OptOrderCbChange()",
-                          [&bar](QComboBox* combo) { DViews::UpdateOption(bar.order, combo); });
-    OptScaleGb = AddGroup(209, 49);
-    OptScaleCb = AddCombo(OptScaleGb, "TFormGraphBar::OptScaleCbChange()",
-                          [&bar](QComboBox* combo) { DViews::UpdateOption(bar.scale, combo); });
-    DGraphWeight& weight = test_.graph.weight;
-    OptWeightGb = AddGroup(209, 49);
-    OptWeightCb = AddCombo(OptWeightGb, "TFormGraphBar::OptWeightCbChange()",
-                           [&weight](QComboBox* combo) { DViews::UpdateOption(weight, combo); });
-    ViewDesc();
+    typeGroup = AddGroup(209, 49);
+    typeCombo = AddCombo(typeGroup, "TFormGraphBar::OptTypeCbChange()",
+                         [&bar](QComboBox* combo) { Views::UpdateOption(bar.type, combo); });
+    questionGroup = AddGroup(209, 114);
+    questionLabel = AddCheckList(questionGroup, "TFormGraphBar::OptQuesLbClickCheck()",
+                                 [&questions](QListWidget* list) { Views::BarGraphSelected(questions, list); });
+    orderGroup = AddGroup(209, 49);
+    orderCombo = AddCombo(orderGroup, "TFormGraphBar::OptOrderCbChange()",
+                          [&bar](QComboBox* combo) { Views::UpdateOption(bar.order, combo); });
+    scaleGroup = AddGroup(209, 49);
+    scaleCombo = AddCombo(scaleGroup, "TFormGraphBar::OptScaleCbChange()",
+                          [&bar](QComboBox* combo) { Views::UpdateOption(bar.scale, combo); });
+    RankWeighting& weight = test_.analyses.weight;
+    weightGroup = AddGroup(209, 49);
+    weightCombo = AddCombo(weightGroup, "TFormGraphBar::OptWeightCbChange()",
+                           [&weight](QComboBox* combo) { Views::UpdateOption(weight, combo); });
+    ViewDescription();
 }
 
-void TFormGraphBar::ViewDesc()
+void BarGraphPage::ViewDescription()
 {
     SetStripHints(17000, 17010);
-    SetGroupTexts(OptTypeGb, 18110, 18120);
-    SetGroupTexts(OptQuesGb, 18200, 18210);
-    SetGroupTexts(OptOrderGb, 18300, 18310);
-    SetGroupTexts(OptScaleGb, 18400, 18410);
-    SetGroupTexts(OptWeightGb, 33900, 33910);
+    SetGroupTexts(typeGroup, 18110, 18120);
+    SetGroupTexts(questionGroup, 18200, 18210);
+    SetGroupTexts(orderGroup, 18300, 18310);
+    SetGroupTexts(scaleGroup, 18400, 18410);
+    SetGroupTexts(weightGroup, 33900, 33910);
 }
 
-void TFormGraphBar::DrawOptions()
+void BarGraphPage::DrawOptions()
 {
-    DGraphBar& bar = test_.graph.bar;
-    DViews::DrawOption(bar.type, OptTypeCb);
-    DViews::DrawListBar(test_.ques.List(), OptQuesLb);
-    DViews::DrawOption(bar.order, OptOrderCb);
-    DViews::DrawOption(bar.scale, OptScaleCb);
-    DViews::DrawOption(test_.graph.weight, OptWeightCb);
+    BarGraph& bar = test_.analyses.bar;
+    Views::DrawOption(bar.type, typeCombo);
+    Views::DrawListBar(test_.questions.List(), questionLabel);
+    Views::DrawOption(bar.order, orderCombo);
+    Views::DrawOption(bar.scale, scaleCombo);
+    Views::DrawOption(test_.analyses.weight, weightCombo);
 }
 
-void TFormGraphBar::DrawPicture(QImage& picture)
+void BarGraphPage::DrawPicture(QImage& picture)
 {
-    DDrawBar::Draw(test_.graph.bar, picture);
+    BarGraphPainter::Draw(test_.analyses.bar, picture);
 }

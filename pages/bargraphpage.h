@@ -5,24 +5,24 @@
 // The bar graph page: the acceptances and rejections every subject received,
 // with the bar type, the questions counted, the order of the subjects and the
 // scale as options.
-class TFormGraphBar : public TFormGraph
+class BarGraphPage : public AnalysisPage
 {
     Q_OBJECT
 public:
-    TFormGraphBar(DTest& test, DLanguage& language, QWidget* parent = nullptr);
+    BarGraphPage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr);
 
-    void ViewDesc() override;
+    void ViewDescription() override;
 
-    QGroupBox* OptTypeGb = nullptr;
-    QComboBox* OptTypeCb = nullptr;
-    QGroupBox* OptQuesGb = nullptr;
-    QListWidget* OptQuesLb = nullptr;
-    QGroupBox* OptOrderGb = nullptr;
-    QComboBox* OptOrderCb = nullptr;
-    QGroupBox* OptScaleGb = nullptr;
-    QComboBox* OptScaleCb = nullptr;
-    QGroupBox* OptWeightGb = nullptr;
-    QComboBox* OptWeightCb = nullptr;
+    QGroupBox* typeGroup = nullptr;
+    QComboBox* typeCombo = nullptr;
+    QGroupBox* questionGroup = nullptr;
+    QListWidget* questionLabel = nullptr;
+    QGroupBox* orderGroup = nullptr;
+    QComboBox* orderCombo = nullptr;
+    QGroupBox* scaleGroup = nullptr;
+    QComboBox* scaleCombo = nullptr;
+    QGroupBox* weightGroup = nullptr;
+    QComboBox* weightCombo = nullptr;
 
 protected:
     void DrawOptions() override;

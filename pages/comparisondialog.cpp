@@ -36,8 +36,9 @@ QLabel* MakeText(QWidget* parent, const char* name)
 const QUrl kPictureUrl(QStringLiteral("kc://sociogram.png"));
 } // namespace
 
-TFormCompare::TFormCompare(const DTest& test, DLanguage& language, QWidget* parent, QWidget* centreOn)
-    : TFormDialog(language, "FormCompare", parent, centreOn), test_(test)
+ComparisonDialog::ComparisonDialog(const SociometricTest& test, InterfaceLanguage& language, QWidget* parent,
+                                   QWidget* centreOn)
+    : DialogWidget(language, "FormCompare", parent, centreOn), test_(test)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,131 +46,132 @@ TFormCompare::TFormCompare(const DTest& test, DLanguage& language, QWidget* pare
     body->setContentsMargins(8, 8, 8, 0);
     layout->addLayout(body, 1);
 
-    SchemeSt = MakeText(this, "SchemeSt");
-    body->addWidget(SchemeSt);
+    schemeLabel = MakeText(this, "SchemeSt");
+    body->addWidget(schemeLabel);
 
     auto* sides = new QHBoxLayout;
     body->addLayout(sides, 1);
     auto* table = new QVBoxLayout;
     sides->addLayout(table, 3);
-    TableSg = new QTableWidget(this);
-    TableSg->setObjectName(QStringLiteral("TableSg"));
-    TableSg->verticalHeader()->hide();
-    TableSg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableGrid = new QTableWidget(this);
+    tableGrid->setObjectName(QStringLiteral("TableSg"));
+    tableGrid->verticalHeader()->hide();
+    tableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A table to read: the arrows go from cell to cell, Tab on to the picture.
-    TableSg->setTabKeyNavigation(false);
-    table->addWidget(TableSg, 1);
-    UnmatchedSt = MakeText(this, "UnmatchedSt");
-    table->addWidget(UnmatchedSt);
+    tableGrid->setTabKeyNavigation(false);
+    table->addWidget(tableGrid, 1);
+    unmatchedLabel = MakeText(this, "UnmatchedSt");
+    table->addWidget(unmatchedLabel);
 
     auto* picture = new QVBoxLayout;
     sides->addLayout(picture, 2);
-    TypeCb = new QComboBox(this);
-    TypeCb->setObjectName(QStringLiteral("TypeCb"));
-    connect(TypeCb, &QComboBox::currentIndexChanged, this, &TFormCompare::TypeCbChange);
-    picture->addWidget(TypeCb);
-    TiesSt = MakeText(this, "TiesSt");
-    picture->addWidget(TiesSt);
-    PicturePn = new QScrollArea(this);
-    PicturePn->setObjectName(QStringLiteral("PicturePn"));
-    PicturePn->setBackgroundRole(QPalette::Base);
-    PictureSt = new QLabel(PicturePn);
-    PictureSt->setObjectName(QStringLiteral("PictureSt"));
-    PicturePn->setWidget(PictureSt);
-    picture->addWidget(PicturePn, 1);
+    typeCombo = new QComboBox(this);
+    typeCombo->setObjectName(QStringLiteral("TypeCb"));
+    connect(typeCombo, &QComboBox::currentIndexChanged, this, &ComparisonDialog::TypeComboChange);
+    picture->addWidget(typeCombo);
+    tiesLabel = MakeText(this, "TiesSt");
+    picture->addWidget(tiesLabel);
+    picturePanel = new QScrollArea(this);
+    picturePanel->setObjectName(QStringLiteral("PicturePn"));
+    picturePanel->setBackgroundRole(QPalette::Base);
+    pictureLabel = new QLabel(picturePanel);
+    pictureLabel->setObjectName(QStringLiteral("PictureSt"));
+    picturePanel->setWidget(pictureLabel);
+    picture->addWidget(picturePanel, 1);
 
     auto* commands = new QHBoxLayout;
-    CopyBt = DCommandButton::Make(this, "CopyBt", this, &TFormCompare::CopyBtClick);
-    PrintBt = DCommandButton::Make(this, "PrintBt", this, &TFormCompare::PrintBtClick);
-    ExportBt = DCommandButton::Make(this, "ExportBt", this, &TFormCompare::ExportBtClick);
-    for (QPushButton* button : {CopyBt, PrintBt, ExportBt})
+    copyButton = CommandButton::Make(this, "CopyBt", this, &ComparisonDialog::CopyButtonClick);
+    printButton = CommandButton::Make(this, "PrintBt", this, &ComparisonDialog::PrintButtonClick);
+    exportButton = CommandButton::Make(this, "ExportBt", this, &ComparisonDialog::ExportButtonClick);
+    for (QPushButton* button : {copyButton, printButton, exportButton})
         commands->addWidget(button);
     commands->addStretch(1);
     body->addLayout(commands);
 
     AddButtonBand(layout, 45, QMargins(8, 10, 8, 10), 6, 75);
     // Nothing here to cancel: the comparison changes neither test.
-    CancelB->hide();
+    cancelButton->hide();
     resize(1100, 650);
 }
 
-TFormCompare::~TFormCompare() = default;
+ComparisonDialog::~ComparisonDialog() = default;
 
-void TFormCompare::ViewDesc()
+void ComparisonDialog::ViewDescription()
 {
-    setWindowTitle(language_.GetMsg(34880, {QFileInfo(otherName_).fileName()}));
-    CopyBt->setText(language_.GetStr(33530));
-    PrintBt->setText(language_.GetStr(34890));
-    ExportBt->setText(language_.GetStr(34340));
-    TableSg->setAccessibleName(language_.GetStr(35540));
-    PicturePn->setAccessibleName(language_.GetStr(34900));
-    PicturePn->setAccessibleDescription(language_.GetStr(35520));
+    setWindowTitle(language_.GetMessage(34880, {QFileInfo(otherName_).fileName()}));
+    copyButton->setText(language_.GetText(33530));
+    printButton->setText(language_.GetText(34890));
+    exportButton->setText(language_.GetText(34340));
+    tableGrid->setAccessibleName(language_.GetText(35540));
+    picturePanel->setAccessibleName(language_.GetText(34900));
+    picturePanel->setAccessibleDescription(language_.GetText(35520));
     // The drop-down has no label of its own; a screen reader on Linux takes
     // its choice as its name, and what it chooses from the description.
-    TypeCb->setAccessibleName(language_.GetStr(35560));
-    TypeCb->setAccessibleDescription(language_.GetStr(35560));
-    const QSignalBlocker quiet(TypeCb);
-    const int type = std::max(TypeCb->currentIndex(), 0);
-    TypeCb->clear();
-    TypeCb->addItems({language_.GetStr(24120), language_.GetStr(24130)});
-    TypeCb->setCurrentIndex(type);
+    typeCombo->setAccessibleName(language_.GetText(35560));
+    typeCombo->setAccessibleDescription(language_.GetText(35560));
+    const QSignalBlocker quiet(typeCombo);
+    const int type = std::max(typeCombo->currentIndex(), 0);
+    typeCombo->clear();
+    typeCombo->addItems({language_.GetText(24120), language_.GetText(24130)});
+    typeCombo->setCurrentIndex(type);
 }
 
-void TFormCompare::FormShow(std::unique_ptr<DTest> other, const QString& name)
+void ComparisonDialog::FormShow(std::unique_ptr<SociometricTest> other, const QString& name)
 {
-    comparison_ = DComparison::Of(test_.graph, other->graph);
+    comparison_ = TestComparison::Of(test_.analyses, other->analyses);
     other_ = std::move(other);
     otherName_ = name;
-    ViewDesc();
-    SchemeSt->setText(comparison_.SchemeText());
+    ViewDescription();
+    schemeLabel->setText(comparison_.SchemeText());
     QList<QStringList> cells;
     QList<bool> marked;
-    for (const DComparison::Row& row : comparison_.rows)
+    for (const TestComparison::Row& row : comparison_.rows)
     {
         cells << comparison_.Cells(row);
         marked << row.CategoryChanged();
     }
-    DViews::DrawTable(DComparison::Header(), cells, marked, TableSg);
+    Views::DrawTable(TestComparison::Header(), cells, marked, tableGrid);
     const QStringList unmatched = comparison_.UnmatchedLines();
-    UnmatchedSt->setText(unmatched.join(QLatin1Char('\n')));
-    UnmatchedSt->setVisible(!unmatched.isEmpty());
-    TypeCbChange();
+    unmatchedLabel->setText(unmatched.join(QLatin1Char('\n')));
+    unmatchedLabel->setVisible(!unmatched.isEmpty());
+    TypeComboChange();
 }
 
-DComparison::Sociogram TFormCompare::Type() const
+TestComparison::Sociogram ComparisonDialog::Type() const
 {
-    return TypeCb->currentIndex() == 1 ? DComparison::Rejection : DComparison::Acceptance;
+    return typeCombo->currentIndex() == 1 ? TestComparison::Rejection : TestComparison::Acceptance;
 }
 
-void TFormCompare::TypeCbChange()
+void ComparisonDialog::TypeComboChange()
 {
-    DMessages::Handle(
+    Messages::Handle(
         language_, "TFormCompare::TypeCbChange()",
         [&]
         {
-            const DComparison::Ties& ties = comparison_.ties[std::size_t(Type())];
-            TiesSt->setText(language_.GetMsg(
+            const TestComparison::Ties& ties = comparison_.ties[std::size_t(Type())];
+            tiesLabel->setText(language_.GetMessage(
                 34940, {qint32(ties.appeared.size()), qint32(ties.disappeared.size()), qint32(ties.stayed.size())}));
-            PictureSt->setPixmap(QPixmap::fromImage(DComparisonPicture::Draw(test_.subj.List(), comparison_, Type())));
-            PictureSt->adjustSize();
+            pictureLabel->setPixmap(
+                QPixmap::fromImage(ComparisonPicture::Draw(test_.subjects.List(), comparison_, Type())));
+            pictureLabel->adjustSize();
         });
 }
 
-void TFormCompare::CopyBtClick()
+void ComparisonDialog::CopyButtonClick()
 {
     QGuiApplication::clipboard()->setText(comparison_.Text());
 }
 
-void TFormCompare::FillDocument(QTextDocument& document) const
+void ComparisonDialog::FillDocument(QTextDocument& document) const
 {
     const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
     QString html = QStringLiteral("<h3>") + escaped(windowTitle()) + QStringLiteral("</h3><p>") +
                    escaped(comparison_.SchemeText()) + QStringLiteral("</p>");
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const QString& cell : DComparison::Header())
+    for (const QString& cell : TestComparison::Header())
         html += QStringLiteral("<th>") + escaped(cell) + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
-    for (const DComparison::Row& row : comparison_.rows)
+    for (const TestComparison::Row& row : comparison_.rows)
     {
         html += QStringLiteral("<tr>");
         for (const QString& cell : comparison_.Cells(row))
@@ -180,30 +182,30 @@ void TFormCompare::FillDocument(QTextDocument& document) const
     for (const QString& line : comparison_.UnmatchedLines())
         html += QStringLiteral("<p>") + escaped(line) + QStringLiteral("</p>");
     document.addResource(QTextDocument::ImageResource, kPictureUrl,
-                         DComparisonPicture::Draw(test_.subj.List(), comparison_, Type()));
-    html += QStringLiteral("<p>") + escaped(TiesSt->text()) + QStringLiteral("</p><p><img src=\"") +
+                         ComparisonPicture::Draw(test_.subjects.List(), comparison_, Type()));
+    html += QStringLiteral("<p>") + escaped(tiesLabel->text()) + QStringLiteral("</p><p><img src=\"") +
             kPictureUrl.toString() + QStringLiteral("\"></p>");
     document.setHtml(html);
 }
 
-void TFormCompare::PrintBtClick()
+void ComparisonDialog::PrintButtonClick()
 {
-    DMessages::Handle(language_, "TFormCompare::PrintBtClick()",
-                      [&]
-                      {
-                          QTextDocument document;
-                          FillDocument(document);
-                          DPrintPreview::Show(this, windowTitle(), document, printDialog_);
-                      });
+    Messages::Handle(language_, "TFormCompare::PrintBtClick()",
+                     [&]
+                     {
+                         QTextDocument document;
+                         FillDocument(document);
+                         PrintPreview::Show(this, windowTitle(), document, printDialog_);
+                     });
 }
 
-void TFormCompare::ExportBtClick()
+void ComparisonDialog::ExportButtonClick()
 {
-    DMessages::Handle(language_, "TFormCompare::ExportBtClick()",
-                      [&]
-                      {
-                          TFormCsvOpt::Export(this, language_, csvDialogs_,
-                                              [&](const DCsv::Options& options)
-                                              { return DCsv::Bytes(comparison_.CsvLines(options), options); });
-                      });
+    Messages::Handle(language_, "TFormCompare::ExportBtClick()",
+                     [&]
+                     {
+                         CsvOptionsDialog::Export(this, language_, csvDialogs_,
+                                                  [&](const CsvFormat::Options& options)
+                                                  { return CsvFormat::Bytes(comparison_.CsvLines(options), options); });
+                     });
 }

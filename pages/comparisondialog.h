@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comparison/testcomparison.h"
-#include "kit/printpreview.h"
 #include "kit/dialogwidget.h"
+#include "kit/printpreview.h"
 #include "pages/csvoptionsdialog.h"
 
 #include <QString>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class DTest;
+class SociometricTest;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -22,53 +22,54 @@ class QTextDocument;
 // table with the largest changes first, the subjects found in one test only,
 // and the compared sociogram of either type; copy, print and export of the
 // table. Neither test is changed.
-class TFormCompare : public TFormDialog
+class ComparisonDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormCompare(const DTest& test, DLanguage& language, QWidget* parent = nullptr, QWidget* centreOn = nullptr);
-    ~TFormCompare() override;
+    ComparisonDialog(const SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr,
+                     QWidget* centreOn = nullptr);
+    ~ComparisonDialog() override;
 
     // Compares the current test with other (read from name) and shows the
     // result; the dialog keeps other until the next comparison. Raises the
-    // comparison's EError and then shows nothing new.
-    void FormShow(std::unique_ptr<DTest> other, const QString& name);
+    // comparison's SocioError and then shows nothing new.
+    void FormShow(std::unique_ptr<SociometricTest> other, const QString& name);
 
-    void CopyBtClick();
-    void PrintBtClick();
-    void ExportBtClick();
+    void CopyButtonClick();
+    void PrintButtonClick();
+    void ExportButtonClick();
     // Shows the compared sociogram of the type chosen.
-    void TypeCbChange();
+    void TypeComboChange();
 
     // What is printed: the sentences, the table, the unmatched subjects and
     // the sociogram shown.
     void FillDocument(QTextDocument& document) const;
 
     // Tests replace the modal questions of the export and the preview.
-    void SetCsvDialogs(TFormCsvOpt::Dialogs dialogs) { csvDialogs_ = std::move(dialogs); }
-    void SetPrintDialog(DPrintPreview::Dialog dialog) { printDialog_ = std::move(dialog); }
+    void SetCsvDialogs(CsvOptionsDialog::Dialogs dialogs) { csvDialogs_ = std::move(dialogs); }
+    void SetPrintDialog(PrintPreview::Dialog dialog) { printDialog_ = std::move(dialog); }
 
-    const DComparison& Comparison() const { return comparison_; }
+    const TestComparison& Comparison() const { return comparison_; }
 
-    QLabel* SchemeSt = nullptr;
-    QTableWidget* TableSg = nullptr;
-    QLabel* UnmatchedSt = nullptr;
-    QComboBox* TypeCb = nullptr;
-    QLabel* TiesSt = nullptr;
-    QScrollArea* PicturePn = nullptr;
-    QLabel* PictureSt = nullptr;
-    QPushButton* CopyBt = nullptr;
-    QPushButton* PrintBt = nullptr;
-    QPushButton* ExportBt = nullptr;
+    QLabel* schemeLabel = nullptr;
+    QTableWidget* tableGrid = nullptr;
+    QLabel* unmatchedLabel = nullptr;
+    QComboBox* typeCombo = nullptr;
+    QLabel* tiesLabel = nullptr;
+    QScrollArea* picturePanel = nullptr;
+    QLabel* pictureLabel = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* exportButton = nullptr;
 
 private:
-    void ViewDesc();
-    DComparison::Sociogram Type() const;
+    void ViewDescription();
+    TestComparison::Sociogram Type() const;
 
-    const DTest& test_;
-    std::unique_ptr<DTest> other_;
+    const SociometricTest& test_;
+    std::unique_ptr<SociometricTest> other_;
     QString otherName_;
-    DComparison comparison_;
-    TFormCsvOpt::Dialogs csvDialogs_;
-    DPrintPreview::Dialog printDialog_;
+    TestComparison comparison_;
+    CsvOptionsDialog::Dialogs csvDialogs_;
+    PrintPreview::Dialog printDialog_;
 };

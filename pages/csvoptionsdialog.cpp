@@ -12,8 +12,8 @@
 
 namespace
 {
-using Separator = DCsv::Options::Separator;
-using Decimal = DCsv::Options::Decimal;
+using Separator = CsvFormat::Options::Separator;
+using Decimal = CsvFormat::Options::Decimal;
 
 const QString kPlainSuffix = QStringLiteral("txt");
 const QString kSheetSuffix = QStringLiteral("csv");
@@ -28,8 +28,8 @@ QRadioButton* AddRadio(QGroupBox* box, QVBoxLayout* layout, const char* name)
 }
 } // namespace
 
-TFormCsvOpt::TFormCsvOpt(DLanguage& language, bool offerCategories, QWidget* parent)
-    : TFormDialog(language, "FormCsvOpt", parent), offerCategories_(offerCategories)
+CsvOptionsDialog::CsvOptionsDialog(InterfaceLanguage& language, bool offerCategories, QWidget* parent)
+    : DialogWidget(language, "FormCsvOpt", parent), offerCategories_(offerCategories)
 {
     setModal(true);
 
@@ -41,96 +41,96 @@ TFormCsvOpt::TFormCsvOpt(DLanguage& language, bool offerCategories, QWidget* par
     fields->setContentsMargins(12, 12, 12, 0);
     fields->setSpacing(8);
 
-    SepGb = new QGroupBox(body);
-    SepGb->setObjectName(QStringLiteral("SepGb"));
-    auto* separators = new QVBoxLayout(SepGb);
-    SepCommaRb = AddRadio(SepGb, separators, "SepCommaRb");
-    SepSemicolonRb = AddRadio(SepGb, separators, "SepSemicolonRb");
-    SepTabRb = AddRadio(SepGb, separators, "SepTabRb");
-    fields->addWidget(SepGb);
+    separatorGroup = new QGroupBox(body);
+    separatorGroup->setObjectName(QStringLiteral("SepGb"));
+    auto* separators = new QVBoxLayout(separatorGroup);
+    separatorCommaRadio = AddRadio(separatorGroup, separators, "SepCommaRb");
+    separatorSemicolonRadio = AddRadio(separatorGroup, separators, "SepSemicolonRb");
+    separatorTabRadio = AddRadio(separatorGroup, separators, "SepTabRb");
+    fields->addWidget(separatorGroup);
 
-    DecGb = new QGroupBox(body);
-    DecGb->setObjectName(QStringLiteral("DecGb"));
-    auto* marks = new QVBoxLayout(DecGb);
-    DecPointRb = AddRadio(DecGb, marks, "DecPointRb");
-    DecCommaRb = AddRadio(DecGb, marks, "DecCommaRb");
-    fields->addWidget(DecGb);
+    decimalGroup = new QGroupBox(body);
+    decimalGroup->setObjectName(QStringLiteral("DecGb"));
+    auto* marks = new QVBoxLayout(decimalGroup);
+    decimalPointRadio = AddRadio(decimalGroup, marks, "DecPointRb");
+    decimalCommaRadio = AddRadio(decimalGroup, marks, "DecCommaRb");
+    fields->addWidget(decimalGroup);
 
-    BomCb = new QCheckBox(body);
-    BomCb->setObjectName(QStringLiteral("BomCb"));
-    fields->addWidget(BomCb);
-    CatCb = new QCheckBox(body);
-    CatCb->setObjectName(QStringLiteral("CatCb"));
-    CatCb->setVisible(offerCategories);
-    fields->addWidget(CatCb);
+    bomCombo = new QCheckBox(body);
+    bomCombo->setObjectName(QStringLiteral("BomCb"));
+    fields->addWidget(bomCombo);
+    categoryCombo = new QCheckBox(body);
+    categoryCombo->setObjectName(QStringLiteral("CatCb"));
+    categoryCombo->setVisible(offerCategories);
+    fields->addWidget(categoryCombo);
     fields->addStretch(1);
     layout->addWidget(body, 1);
 
     AddButtonBand(layout, 60, QMargins(0, 19, 0, 16), 6, 76);
-    ViewDesc();
+    ViewDescription();
 }
 
-void TFormCsvOpt::showEvent(QShowEvent* event)
+void CsvOptionsDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        ViewDesc();
-    TFormDialog::showEvent(event);
+        ViewDescription();
+    DialogWidget::showEvent(event);
 }
 
-void TFormCsvOpt::ViewDesc()
+void CsvOptionsDialog::ViewDescription()
 {
-    setWindowTitle(language_.GetStr(28720));
-    SepGb->setTitle(language_.GetStr(28730));
-    SepCommaRb->setText(language_.GetStr(28740));
-    SepSemicolonRb->setText(language_.GetStr(28750));
-    SepTabRb->setText(language_.GetStr(28760));
-    DecGb->setTitle(language_.GetStr(28770));
-    DecPointRb->setText(language_.GetStr(28780));
-    DecCommaRb->setText(language_.GetStr(28790));
-    BomCb->setText(language_.GetStr(28800));
-    CatCb->setText(language_.GetStr(28810));
+    setWindowTitle(language_.GetText(28720));
+    separatorGroup->setTitle(language_.GetText(28730));
+    separatorCommaRadio->setText(language_.GetText(28740));
+    separatorSemicolonRadio->setText(language_.GetText(28750));
+    separatorTabRadio->setText(language_.GetText(28760));
+    decimalGroup->setTitle(language_.GetText(28770));
+    decimalPointRadio->setText(language_.GetText(28780));
+    decimalCommaRadio->setText(language_.GetText(28790));
+    bomCombo->setText(language_.GetText(28800));
+    categoryCombo->setText(language_.GetText(28810));
 }
 
-void TFormCsvOpt::SetChoice(const DCsv::Options& options, bool categories)
+void CsvOptionsDialog::SetChoice(const CsvFormat::Options& options, bool categories)
 {
-    SepCommaRb->setChecked(options.separator == Separator::Comma);
-    SepSemicolonRb->setChecked(options.separator == Separator::Semicolon);
-    SepTabRb->setChecked(options.separator == Separator::Tab);
-    DecPointRb->setChecked(options.decimal == Decimal::Point);
-    DecCommaRb->setChecked(options.decimal == Decimal::Comma);
-    BomCb->setChecked(options.byteOrderMark);
-    CatCb->setChecked(categories && offerCategories_);
+    separatorCommaRadio->setChecked(options.separator == Separator::Comma);
+    separatorSemicolonRadio->setChecked(options.separator == Separator::Semicolon);
+    separatorTabRadio->setChecked(options.separator == Separator::Tab);
+    decimalPointRadio->setChecked(options.decimal == Decimal::Point);
+    decimalCommaRadio->setChecked(options.decimal == Decimal::Comma);
+    bomCombo->setChecked(options.byteOrderMark);
+    categoryCombo->setChecked(categories && offerCategories_);
 }
 
-DCsv::Options TFormCsvOpt::Options() const
+CsvFormat::Options CsvOptionsDialog::Options() const
 {
-    DCsv::Options options;
-    options.separator = SepSemicolonRb->isChecked() ? Separator::Semicolon
-                        : SepTabRb->isChecked()     ? Separator::Tab
-                                                    : Separator::Comma;
-    options.decimal = DecCommaRb->isChecked() ? Decimal::Comma : Decimal::Point;
-    options.byteOrderMark = BomCb->isChecked();
+    CsvFormat::Options options;
+    options.separator = separatorSemicolonRadio->isChecked() ? Separator::Semicolon
+                        : separatorTabRadio->isChecked()     ? Separator::Tab
+                                                             : Separator::Comma;
+    options.decimal = decimalCommaRadio->isChecked() ? Decimal::Comma : Decimal::Point;
+    options.byteOrderMark = bomCombo->isChecked();
     return options;
 }
 
-bool TFormCsvOpt::Categories() const
+bool CsvOptionsDialog::Categories() const
 {
-    return offerCategories_ && CatCb->isChecked();
+    return offerCategories_ && categoryCombo->isChecked();
 }
 
-bool TFormCsvOpt::IsPlainFile(const QString& path)
+bool CsvOptionsDialog::IsPlainFile(const QString& path)
 {
     return path.endsWith(QLatin1Char('.') + kPlainSuffix, Qt::CaseInsensitive);
 }
 
-QString TFormCsvOpt::AskPath(QWidget* parent, const DLanguage& language)
+QString CsvOptionsDialog::AskPath(QWidget* parent, const InterfaceLanguage& language)
 {
-    return TSaveDialog::Ask(parent, kSaveDialogName, QString(),
-                            {{language.GetStr(28710), kSheetSuffix}, {language.GetStr(35310), kPlainSuffix}});
+    return SaveDialog::Ask(parent, kSaveDialogName, QString(),
+                           {{language.GetText(28710), kSheetSuffix}, {language.GetText(35310), kPlainSuffix}});
 }
 
-std::optional<TFormCsvOpt::Choice> TFormCsvOpt::Ask(QWidget* parent, DLanguage& language, bool offerCategories,
-                                                    const Dialogs& dialogs)
+std::optional<CsvOptionsDialog::Choice> CsvOptionsDialog::Ask(QWidget* parent, InterfaceLanguage& language,
+                                                              bool offerCategories, const Dialogs& dialogs)
 {
     Choice choice;
     choice.path = dialogs.path ? dialogs.path() : AskPath(parent, language);
@@ -139,8 +139,8 @@ std::optional<TFormCsvOpt::Choice> TFormCsvOpt::Ask(QWidget* parent, DLanguage& 
     if (IsPlainFile(choice.path))
         return choice;
 
-    TFormCsvOpt form(language, offerCategories, parent);
-    form.SetChoice(DCsv::Options::ForSpreadsheet(language.GetLanguage()), true);
+    CsvOptionsDialog form(language, offerCategories, parent);
+    form.SetChoice(CsvFormat::Options::ForSpreadsheet(language.GetLanguage()), true);
     const bool accepted = dialogs.options ? dialogs.options(form) : form.exec() == QDialog::Accepted;
     if (!accepted)
         return std::nullopt;
@@ -149,12 +149,12 @@ std::optional<TFormCsvOpt::Choice> TFormCsvOpt::Ask(QWidget* parent, DLanguage& 
     return choice;
 }
 
-bool TFormCsvOpt::Export(QWidget* parent, DLanguage& language, const Dialogs& dialogs,
-                         const std::function<QByteArray(const DCsv::Options&)>& bytes)
+bool CsvOptionsDialog::Export(QWidget* parent, InterfaceLanguage& language, const Dialogs& dialogs,
+                              const std::function<QByteArray(const CsvFormat::Options&)>& bytes)
 {
     const std::optional<Choice> choice = Ask(parent, language, false, dialogs);
     if (!choice)
         return false;
-    DFileWriter::Write(choice->path, bytes(choice->options));
+    FileWriter::Write(choice->path, bytes(choice->options));
     return true;
 }

@@ -28,26 +28,26 @@ namespace
 {
 // A column's role as one number for a combo box item: -1 ignored, 0 the
 // respondent, question x 100 + rank an answer.
-int Code(const DFormImport::Column& column)
+int Code(const FormImport::Column& column)
 {
     switch (column.role)
     {
-    case DFormImport::Role::Ignored:
+    case FormImport::Role::Ignored:
         return -1;
-    case DFormImport::Role::Respondent:
+    case FormImport::Role::Respondent:
         return 0;
     default:
         return column.question * 100 + column.rank;
     }
 }
 
-DFormImport::Column FromCode(int code)
+FormImport::Column FromCode(int code)
 {
     if (code < 0)
         return {};
     if (code == 0)
-        return {DFormImport::Role::Respondent, 0, 0};
-    return {DFormImport::Role::Answer, code / 100, code % 100};
+        return {FormImport::Role::Respondent, 0, 0};
+    return {FormImport::Role::Answer, code / 100, code % 100};
 }
 
 void AddItem(QStandardItemModel* items, const QString& text, int data)
@@ -58,10 +58,10 @@ void AddItem(QStandardItemModel* items, const QString& text, int data)
 }
 
 // The same problem at the same place: a word of the user left it as it was.
-bool SameProblems(const QList<DFormImport::Name>& a, const QList<DFormImport::Name>& b)
+bool SameProblems(const QList<FormImport::Name>& a, const QList<FormImport::Name>& b)
 {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const DFormImport::Name& x, const DFormImport::Name& y)
+                      [](const FormImport::Name& x, const FormImport::Name& y)
                       {
                           return x.problem == y.problem && x.text == y.text && x.line == y.line &&
                                  x.column == y.column && x.lines == y.lines;
@@ -71,10 +71,10 @@ bool SameProblems(const QList<DFormImport::Name>& a, const QList<DFormImport::Na
 
 // A table of the dialog read from its lists as the view asks for rows: a
 // row costs nothing until it shows. The last column is the one chosen.
-class TFormFormImport::TChoiceModel : public QAbstractTableModel
+class FormImportDialog::ChoiceModel : public QAbstractTableModel
 {
 public:
-    TChoiceModel(TFormFormImport& form, int columns) : QAbstractTableModel(&form), form_(form), columns_(columns) {}
+    ChoiceModel(FormImportDialog& form, int columns) : QAbstractTableModel(&form), form_(form), columns_(columns) {}
 
     int ChoiceColumn() const { return columns_ - 1; }
     // The rows replaced by change; a drop-down list still open takes none of
@@ -137,7 +137,7 @@ protected:
     virtual QString Cell(int row, int column) const = 0;
     virtual void Change(int row, int data) = 0;
 
-    TFormFormImport& form_;
+    FormImportDialog& form_;
 
 private:
     const int columns_;
@@ -146,17 +146,17 @@ private:
 };
 
 // The columns of the form's file and what each holds.
-class TFormFormImport::TColumnsModel : public TChoiceModel
+class FormImportDialog::ColumnsModel : public ChoiceModel
 {
 public:
-    explicit TColumnsModel(TFormFormImport& form) : TChoiceModel(form, 3) {}
+    explicit ColumnsModel(FormImportDialog& form) : ChoiceModel(form, 3) {}
 
     void Fill(QComboBox* holds, int row) const override
     {
         holds->setObjectName(QStringLiteral("HoldsCb%1").arg(row + 1));
         // A screen reader on Linux takes the choice as a drop-down's name,
         // and what it chooses from the description.
-        holds->setAccessibleName(form_.language_.GetMsg(35570, {Cell(row, 0)}));
+        holds->setAccessibleName(form_.language_.GetMessage(35570, {Cell(row, 0)}));
         holds->setAccessibleDescription(holds->accessibleName());
         holds->setModel(form_.holdsItems_);
     }
@@ -169,18 +169,18 @@ protected:
 };
 
 // The names to resolve, and whom each stands for.
-class TFormFormImport::TNamesModel : public TChoiceModel
+class FormImportDialog::NamesModel : public ChoiceModel
 {
 public:
-    explicit TNamesModel(TFormFormImport& form) : TChoiceModel(form, 4) {}
+    explicit NamesModel(FormImportDialog& form) : ChoiceModel(form, 4) {}
 
     void Fill(QComboBox* standsFor, int row) const override
     {
-        const DFormImport::Name& name = form_.shown_.at(row);
+        const FormImport::Name& name = form_.shown_.at(row);
         standsFor->setObjectName(QStringLiteral("StandsForCb%1").arg(row + 1));
-        standsFor->setAccessibleName(form_.language_.GetMsg(35580, {name.text}));
+        standsFor->setAccessibleName(form_.language_.GetMessage(35580, {name.text}));
         standsFor->setAccessibleDescription(standsFor->accessibleName());
-        if (name.problem == DFormImport::Problem::Unmatched)
+        if (name.problem == FormImport::Problem::Unmatched)
             standsFor->setModel(form_.subjectItems_);
         else
             for (const Choice& choice : form_.Choices(name))
@@ -196,7 +196,7 @@ protected:
 
 // The drop-down list of the row being edited, and the look of one in every
 // other row.
-class TFormFormImport::TChoiceDelegate : public QStyledItemDelegate
+class FormImportDialog::ChoiceDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -225,7 +225,7 @@ public:
         // Each word of the user counts at once, as what it changes shows
         // while the list is still open.
         connect(list, &QComboBox::currentIndexChanged, this,
-                [this, list] { Q_EMIT const_cast<TChoiceDelegate*>(this)->commitData(list); });
+                [this, list] { Q_EMIT const_cast<ChoiceDelegate*>(this)->commitData(list); });
         return list;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -261,20 +261,17 @@ public:
 
 private:
     static constexpr const char* kGiven = "kcGiven";
-    static const TChoiceModel* Model(const QModelIndex& index)
-    {
-        return static_cast<const TChoiceModel*>(index.model());
-    }
+    static const ChoiceModel* Model(const QModelIndex& index) { return static_cast<const ChoiceModel*>(index.model()); }
 };
 
 // A table as the keyboard and the mouse use it: the arrows go from row to
 // row; F2, Space, F4, Alt+Down or a typed letter open the row's drop-down
 // list, as does a click on it; Tab goes on out of the table, from the list
 // too, its choice kept.
-class TFormFormImport::TChoiceView : public QTableView
+class FormImportDialog::ChoiceView : public QTableView
 {
 public:
-    explicit TChoiceView(QWidget* parent) : QTableView(parent)
+    explicit ChoiceView(QWidget* parent) : QTableView(parent)
     {
         connect(this, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& index)
@@ -323,9 +320,9 @@ private:
     }
 };
 
-QTableView* TFormFormImport::MakeTable(QWidget* parent, const char* name, TChoiceModel* model)
+QTableView* FormImportDialog::MakeTable(QWidget* parent, const char* name, ChoiceModel* model)
 {
-    auto* table = new TChoiceView(parent);
+    auto* table = new ChoiceView(parent);
     table->setObjectName(QLatin1String(name));
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
@@ -333,7 +330,7 @@ QTableView* TFormFormImport::MakeTable(QWidget* parent, const char* name, TChoic
     // moving from cell to cell it would come round to the first forever.
     table->setTabKeyNavigation(false);
     table->setModel(model);
-    table->setItemDelegate(new TChoiceDelegate(table));
+    table->setItemDelegate(new ChoiceDelegate(table));
     // The current row shows; every way of opening its list is the view's.
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -346,41 +343,42 @@ QTableView* TFormFormImport::MakeTable(QWidget* parent, const char* name, TChoic
     return table;
 }
 
-TFormFormImport::TFormFormImport(DTest& test, DLanguage& language, QWidget* parent, QWidget* centreOn)
-    : TFormDialog(language, "FormFormImport", parent, centreOn), test_(test)
+FormImportDialog::FormImportDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent,
+                                   QWidget* centreOn)
+    : DialogWidget(language, "FormFormImport", parent, centreOn), test_(test)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 0);
 
-    FileGb = new QGroupBox(this);
-    FileGb->setObjectName(QStringLiteral("FileGb"));
-    auto* file = new QHBoxLayout(FileGb);
-    FileEd = new QLineEdit(FileGb);
-    FileEd->setObjectName(QStringLiteral("FileEd"));
-    FileEd->setReadOnly(true);
-    ChooseBt = new QPushButton(FileGb);
-    ChooseBt->setObjectName(QStringLiteral("ChooseBt"));
-    ChooseBt->setAutoDefault(false);
-    connect(ChooseBt, &QPushButton::clicked, this, &TFormFormImport::ChooseBtClick);
-    file->addWidget(FileEd, 1);
-    file->addWidget(ChooseBt);
-    layout->addWidget(FileGb);
+    fileGroup = new QGroupBox(this);
+    fileGroup->setObjectName(QStringLiteral("FileGb"));
+    auto* file = new QHBoxLayout(fileGroup);
+    fileEdit = new QLineEdit(fileGroup);
+    fileEdit->setObjectName(QStringLiteral("FileEd"));
+    fileEdit->setReadOnly(true);
+    chooseButton = new QPushButton(fileGroup);
+    chooseButton->setObjectName(QStringLiteral("ChooseBt"));
+    chooseButton->setAutoDefault(false);
+    connect(chooseButton, &QPushButton::clicked, this, &FormImportDialog::ChooseButtonClick);
+    file->addWidget(fileEdit, 1);
+    file->addWidget(chooseButton);
+    layout->addWidget(fileGroup);
 
-    ColumnsGb = new QGroupBox(this);
-    ColumnsGb->setObjectName(QStringLiteral("ColumnsGb"));
-    auto* columns = new QVBoxLayout(ColumnsGb);
-    columnsModel_ = new TColumnsModel(*this);
-    ColumnsSg = MakeTable(ColumnsGb, "ColumnsSg", columnsModel_);
-    columns->addWidget(ColumnsSg);
-    layout->addWidget(ColumnsGb, 3);
+    columnsGroup = new QGroupBox(this);
+    columnsGroup->setObjectName(QStringLiteral("ColumnsGb"));
+    auto* columns = new QVBoxLayout(columnsGroup);
+    columnsModel_ = new ColumnsModel(*this);
+    columnsGrid = MakeTable(columnsGroup, "ColumnsSg", columnsModel_);
+    columns->addWidget(columnsGrid);
+    layout->addWidget(columnsGroup, 3);
 
-    NamesGb = new QGroupBox(this);
-    NamesGb->setObjectName(QStringLiteral("NamesGb"));
-    auto* names = new QVBoxLayout(NamesGb);
-    namesModel_ = new TNamesModel(*this);
-    NamesSg = MakeTable(NamesGb, "NamesSg", namesModel_);
-    names->addWidget(NamesSg);
-    layout->addWidget(NamesGb, 2);
+    namesGroup = new QGroupBox(this);
+    namesGroup->setObjectName(QStringLiteral("NamesGb"));
+    auto* names = new QVBoxLayout(namesGroup);
+    namesModel_ = new NamesModel(*this);
+    namesGrid = MakeTable(namesGroup, "NamesSg", namesModel_);
+    names->addWidget(namesGrid);
+    layout->addWidget(namesGroup, 2);
 
     AddButtonBand(layout, 45, QMargins(0, 10, 0, 10), 6, 75);
     holdsItems_ = new QStandardItemModel(this);
@@ -388,54 +386,54 @@ TFormFormImport::TFormFormImport(DTest& test, DLanguage& language, QWidget* pare
     resize(640, 560);
 }
 
-void TFormFormImport::FormShow()
+void FormImportDialog::FormShow()
 {
-    DMessages::Handle(language_, "TFormFormImport::FormShow()",
-                      [&]
-                      {
-                          form_.reset();
-                          summary_.clear();
-                          FileEd->clear();
-                          ViewTexts();
-                          DrawColumns();
-                          DrawNames();
-                          ChooseBt->setFocus();
-                      });
+    Messages::Handle(language_, "TFormFormImport::FormShow()",
+                     [&]
+                     {
+                         form_.reset();
+                         summary_.clear();
+                         fileEdit->clear();
+                         ViewTexts();
+                         DrawColumns();
+                         DrawNames();
+                         chooseButton->setFocus();
+                     });
 }
 
-void TFormFormImport::ViewTexts()
+void FormImportDialog::ViewTexts()
 {
-    setWindowTitle(language_.GetStr(27860));
-    FileGb->setTitle(language_.GetStr(27870));
-    ChooseBt->setText(language_.GetStr(27880));
-    ColumnsGb->setTitle(language_.GetStr(27900));
-    ColumnsSg->setAccessibleName(ColumnsGb->title());
-    columnsModel_->SetHeaders({language_.GetStr(27910), language_.GetStr(27920), language_.GetStr(27930)});
-    NamesGb->setTitle(language_.GetStr(27970));
-    NamesSg->setAccessibleName(NamesGb->title());
+    setWindowTitle(language_.GetText(27860));
+    fileGroup->setTitle(language_.GetText(27870));
+    chooseButton->setText(language_.GetText(27880));
+    columnsGroup->setTitle(language_.GetText(27900));
+    columnsGrid->setAccessibleName(columnsGroup->title());
+    columnsModel_->SetHeaders({language_.GetText(27910), language_.GetText(27920), language_.GetText(27930)});
+    namesGroup->setTitle(language_.GetText(27970));
+    namesGrid->setAccessibleName(namesGroup->title());
     namesModel_->SetHeaders(
-        {language_.GetStr(37281), language_.GetStr(27975), language_.GetStr(27980), language_.GetStr(27985)});
-    OkBb->setText(language_.GetStr(27994));
+        {language_.GetText(37281), language_.GetText(27975), language_.GetText(27980), language_.GetText(27985)});
+    okButton->setText(language_.GetText(27994));
 }
 
-void TFormFormImport::ChooseBtClick()
+void FormImportDialog::ChooseButtonClick()
 {
-    DMessages::Handle(language_, "TFormFormImport::ChooseBtClick()",
-                      [&]
-                      {
-                          const QString path = openDialog_
-                                                   ? openDialog_()
-                                                   : QFileDialog::getOpenFileName(this, language_.GetStr(27860),
-                                                                                  QString(), language_.GetStr(27890));
-                          if (!path.isEmpty())
-                              LoadFile(path);
-                      });
+    Messages::Handle(language_, "TFormFormImport::ChooseBtClick()",
+                     [&]
+                     {
+                         const QString path = openDialog_
+                                                  ? openDialog_()
+                                                  : QFileDialog::getOpenFileName(this, language_.GetText(27860),
+                                                                                 QString(), language_.GetText(27890));
+                         if (!path.isEmpty())
+                             LoadFile(path);
+                     });
 }
 
-DFormImport::Progress TFormFormImport::ProgressOf(QProgressDialog& bar)
+FormImport::Progress FormImportDialog::ProgressOf(QProgressDialog& bar)
 {
     bar.setWindowTitle(windowTitle());
-    bar.setCancelButtonText(language_.GetStr(36620));
+    bar.setCancelButtonText(language_.GetText(36620));
     bar.setRange(0, 1000);
     bar.setMinimumDuration(400);
     bar.setWindowModality(Qt::WindowModal);
@@ -447,24 +445,24 @@ DFormImport::Progress TFormFormImport::ProgressOf(QProgressDialog& bar)
     };
 }
 
-void TFormFormImport::LoadFile(const QString& path)
+void FormImportDialog::LoadFile(const QString& path)
 {
     // Read in full before anything shown is replaced; a cancelled reading
     // keeps what was shown.
-    QProgressDialog bar(language_.GetStr(37289), QString(), 0, 0, this);
-    std::unique_ptr<DFormImport> form =
-        DFormImport::Read(DFileReader::ReadAll(path), path, test_.subj.List(), test_.desi, ProgressOf(bar));
+    QProgressDialog bar(language_.GetText(37289), QString(), 0, 0, this);
+    std::unique_ptr<FormImport> form =
+        FormImport::Read(FileReader::ReadAll(path), path, test_.subjects.List(), test_.choices, ProgressOf(bar));
     if (!form)
         return;
     form_ = std::move(form);
-    FileEd->setText(path);
+    fileEdit->setText(path);
     DrawColumns();
     DrawNames();
 }
 
-void TFormFormImport::DrawColumns()
+void FormImportDialog::DrawColumns()
 {
-    ColumnsSg->setUpdatesEnabled(false);
+    columnsGrid->setUpdatesEnabled(false);
     columnsModel_->Replace(
         [&]
         {
@@ -472,19 +470,19 @@ void TFormFormImport::DrawColumns()
             holdsItems_->clear();
             if (!form_)
                 return;
-            AddItem(holdsItems_, language_.GetStr(27940), -1);
-            AddItem(holdsItems_, language_.GetStr(27950), 0);
+            AddItem(holdsItems_, language_.GetText(27940), -1);
+            AddItem(holdsItems_, language_.GetText(27950), 0);
             for (qint32 q = 1; q <= form_->Questions(); ++q)
                 for (qint32 r = 1; r <= form_->Ranks(); ++r)
-                    AddItem(holdsItems_, language_.GetMsg(27960, {q, r}), q * 100 + r);
+                    AddItem(holdsItems_, language_.GetMessage(27960, {q, r}), q * 100 + r);
         });
-    ColumnsSg->resizeColumnToContents(0);
-    ColumnsSg->setColumnWidth(0, qMin(ColumnsSg->columnWidth(0), 220));
-    ColumnsSg->setColumnWidth(1, 160);
-    ColumnsSg->setUpdatesEnabled(true);
+    columnsGrid->resizeColumnToContents(0);
+    columnsGrid->setColumnWidth(0, qMin(columnsGrid->columnWidth(0), 220));
+    columnsGrid->setColumnWidth(1, 160);
+    columnsGrid->setUpdatesEnabled(true);
 }
 
-int TFormFormImport::HoldsIndex(qint32 column) const
+int FormImportDialog::HoldsIndex(qint32 column) const
 {
     // The shared items: ignored, the respondent, then each question's answers in order.
     const int code = Code(form_->Columns().at(column));
@@ -497,7 +495,7 @@ int TFormFormImport::HoldsIndex(qint32 column) const
     return 2 + (question - 1) * form_->Ranks() + rank - 1;
 }
 
-QString TFormFormImport::ColumnCell(qint32 row, int column) const
+QString FormImportDialog::ColumnCell(qint32 row, int column) const
 {
     switch (column)
     {
@@ -513,140 +511,140 @@ QString TFormFormImport::ColumnCell(qint32 row, int column) const
         // A guess beyond the test stays visible, so that the refusal it
         // earns on import can be read against it here.
         const int code = Code(form_->Columns().at(row));
-        return language_.GetMsg(27960, {code / 100, code % 100});
+        return language_.GetMessage(27960, {code / 100, code % 100});
     }
     }
 }
 
-void TFormFormImport::ColumnChange(qint32 column, int code)
+void FormImportDialog::ColumnChange(qint32 column, int code)
 {
-    DMessages::Handle(language_, "TFormFormImport::HoldsCbChange()",
-                      [&]
-                      {
-                          form_->SetColumn(column, FromCode(code));
-                          DrawNames();
-                      });
+    Messages::Handle(language_, "TFormFormImport::HoldsCbChange()",
+                     [&]
+                     {
+                         form_->SetColumn(column, FromCode(code));
+                         DrawNames();
+                     });
 }
 
-void TFormFormImport::DrawNames()
+void FormImportDialog::DrawNames()
 {
     // The user who was choosing in a row's list goes on in the same row.
-    const qint32 row = NamesSg->currentIndex().row();
+    const qint32 row = namesGrid->currentIndex().row();
     QWidget* focused = focusWidget();
-    const bool choosing = focused && focused->parentWidget() == NamesSg->viewport();
-    NamesSg->setUpdatesEnabled(false);
+    const bool choosing = focused && focused->parentWidget() == namesGrid->viewport();
+    namesGrid->setUpdatesEnabled(false);
     namesModel_->Replace(
         [&]
         {
-            shown_ = form_ ? form_->Problems() : QList<DFormImport::Name>();
+            shown_ = form_ ? form_->Problems() : QList<FormImport::Name>();
             subjectItems_->clear();
-            AddItem(subjectItems_, language_.GetStr(27992), DFormImport::kNone);
-            AddItem(subjectItems_, language_.GetStr(27993), DFormImport::kSkipRows);
-            const DSubjList& list = test_.subj.List();
+            AddItem(subjectItems_, language_.GetText(27992), FormImport::kNone);
+            AddItem(subjectItems_, language_.GetText(27993), FormImport::kSkipRows);
+            const SubjectList& list = test_.subjects.List();
             for (qint32 index = 0; index < list.GetSize(); ++index)
                 AddItem(subjectItems_, Subject(index), index);
         });
     if (row >= 0 && row < shown_.size())
     {
         const QModelIndex index = namesModel_->index(row, namesModel_->ChoiceColumn());
-        NamesSg->setCurrentIndex(index);
+        namesGrid->setCurrentIndex(index);
         if (choosing)
         {
-            NamesSg->setFocus();
-            NamesSg->edit(index);
+            namesGrid->setFocus();
+            namesGrid->edit(index);
         }
     }
     else if (choosing)
-        NamesSg->setFocus();
+        namesGrid->setFocus();
     // The drop-down lists keep their room in either language; a longer
     // text shows whole in its tooltip.
-    NamesSg->setColumnWidth(0, 140);
-    NamesSg->setColumnWidth(1, 120);
-    NamesSg->resizeColumnToContents(2);
-    NamesSg->setColumnWidth(2, qMin(NamesSg->columnWidth(2), 150));
-    NamesSg->setUpdatesEnabled(true);
+    namesGrid->setColumnWidth(0, 140);
+    namesGrid->setColumnWidth(1, 120);
+    namesGrid->resizeColumnToContents(2);
+    namesGrid->setColumnWidth(2, qMin(namesGrid->columnWidth(2), 150));
+    namesGrid->setUpdatesEnabled(true);
 }
 
-QString TFormFormImport::Subject(qint32 index) const
+QString FormImportDialog::Subject(qint32 index) const
 {
-    return QStringLiteral("%1. %2").arg(index + 1).arg(test_.subj.List().GetSelected(index).appe.ToString(true));
+    return QStringLiteral("%1. %2").arg(index + 1).arg(test_.subjects.List().GetSelected(index).name.ToString(true));
 }
 
-QString TFormFormImport::NameCell(qint32 row, int column) const
+QString FormImportDialog::NameCell(qint32 row, int column) const
 {
-    const DFormImport::Name& name = shown_.at(row);
+    const FormImport::Name& name = shown_.at(row);
     switch (column)
     {
     case 0:
-        if (name.problem != DFormImport::Problem::Twice)
-            return language_.GetMsg(37282, {name.line, name.respondent});
+        if (name.problem != FormImport::Problem::Twice)
+            return language_.GetMessage(37282, {name.line, name.respondent});
         else
         {
             QStringList lines;
             for (const qint32 line : name.lines)
                 lines << QString::number(line);
-            return language_.GetMsg(37283, {lines.join(QStringLiteral(", "))});
+            return language_.GetMessage(37283, {lines.join(QStringLiteral(", "))});
         }
     case 1:
         return name.text;
     case 2:
         switch (name.problem)
         {
-        case DFormImport::Problem::Unmatched:
-            return language_.GetStr(27990);
-        case DFormImport::Problem::Ambiguous:
-            return language_.GetMsg(27991, {int(name.match.candidates.size())});
-        case DFormImport::Problem::Twice:
-            return language_.GetMsg(37284, {int(name.lines.size())});
+        case FormImport::Problem::Unmatched:
+            return language_.GetText(27990);
+        case FormImport::Problem::Ambiguous:
+            return language_.GetMessage(27991, {int(name.match.candidates.size())});
+        case FormImport::Problem::Twice:
+            return language_.GetMessage(37284, {int(name.lines.size())});
         }
         return {};
     default:
     {
         const int index = ChoiceIndex(name);
-        if (name.problem == DFormImport::Problem::Unmatched)
+        if (name.problem == FormImport::Problem::Unmatched)
             return subjectItems_->item(index)->text();
         return Choices(name).value(index).text;
     }
     }
 }
 
-QList<TFormFormImport::Choice> TFormFormImport::Choices(const DFormImport::Name& name) const
+QList<FormImportDialog::Choice> FormImportDialog::Choices(const FormImport::Name& name) const
 {
     QList<Choice> choices;
     switch (name.problem)
     {
-    case DFormImport::Problem::Unmatched:
+    case FormImport::Problem::Unmatched:
         break;
-    case DFormImport::Problem::Ambiguous:
+    case FormImport::Problem::Ambiguous:
     {
         // The subjects the name fits come first; then the whole class.
-        choices.append({language_.GetStr(27992), DFormImport::kNone});
-        choices.append({language_.GetStr(37288), DFormImport::kSkipRows});
+        choices.append({language_.GetText(27992), FormImport::kNone});
+        choices.append({language_.GetText(37288), FormImport::kSkipRows});
         for (const qint32 index : name.match.candidates)
             choices.append({Subject(index), index});
-        const qint32 size = test_.subj.List().GetSize();
+        const qint32 size = test_.subjects.List().GetSize();
         for (qint32 index = 0; index < size; ++index)
             if (!name.match.candidates.contains(index))
                 choices.append({Subject(index), index});
         break;
     }
-    case DFormImport::Problem::Twice:
-        choices.append({language_.GetStr(37285), DFormImport::kNone});
-        choices.append({language_.GetStr(37287), DFormImport::kSkipRows});
+    case FormImport::Problem::Twice:
+        choices.append({language_.GetText(37285), FormImport::kNone});
+        choices.append({language_.GetText(37287), FormImport::kSkipRows});
         for (const qint32 line : name.lines)
-            choices.append({language_.GetMsg(37286, {line}), line});
+            choices.append({language_.GetMessage(37286, {line}), line});
         break;
     }
     return choices;
 }
 
-int TFormFormImport::ChoiceIndex(const DFormImport::Name& name) const
+int FormImportDialog::ChoiceIndex(const FormImport::Name& name) const
 {
     const qint32 resolution = form_->Resolution(name);
-    if (name.problem == DFormImport::Problem::Unmatched)
+    if (name.problem == FormImport::Problem::Unmatched)
     {
         // The shared items: the two choices of no subject, then the class in order.
-        if (resolution == DFormImport::kSkipRows)
+        if (resolution == FormImport::kSkipRows)
             return 1;
         return resolution >= 0 && resolution + 2 < subjectItems_->rowCount() ? resolution + 2 : 0;
     }
@@ -657,33 +655,33 @@ int TFormFormImport::ChoiceIndex(const DFormImport::Name& name) const
     return 0;
 }
 
-void TFormFormImport::NameChange(const DFormImport::Name& name, int choice)
+void FormImportDialog::NameChange(const FormImport::Name& name, int choice)
 {
-    DMessages::Handle(language_, "TFormFormImport::StandsForCbChange()",
-                      [&]
-                      {
-                          form_->Resolve(name, choice);
-                          // A respondent named anew may have answered in another row too.
-                          if (!SameProblems(form_->Problems(), shown_))
-                              QMetaObject::invokeMethod(this, &TFormFormImport::DrawNames, Qt::QueuedConnection);
-                      });
+    Messages::Handle(language_, "TFormFormImport::StandsForCbChange()",
+                     [&]
+                     {
+                         form_->Resolve(name, choice);
+                         // A respondent named anew may have answered in another row too.
+                         if (!SameProblems(form_->Problems(), shown_))
+                             QMetaObject::invokeMethod(this, &FormImportDialog::DrawNames, Qt::QueuedConnection);
+                     });
 }
 
-void TFormFormImport::OkBbClick()
+void FormImportDialog::OkButtonClick()
 {
     bool imported = false;
-    DMessages::Handle(language_, "TFormFormImport::OkBbClick()",
-                      [&]
-                      {
-                          if (!form_)
-                              throw EError(27995);
-                          QProgressDialog bar(language_.GetStr(37290), QString(), 0, 0, this);
-                          const DFormImport::Plan plan = form_->Apply(test_.desi, ProgressOf(bar));
-                          if (plan.cancelled)
-                              return;
-                          summary_ = form_->Summary(plan, language_);
-                          imported = true;
-                      });
+    Messages::Handle(language_, "TFormFormImport::OkBbClick()",
+                     [&]
+                     {
+                         if (!form_)
+                             throw SocioError(27995);
+                         QProgressDialog bar(language_.GetText(37290), QString(), 0, 0, this);
+                         const FormImport::Plan plan = form_->Apply(test_.choices, ProgressOf(bar));
+                         if (plan.cancelled)
+                             return;
+                         summary_ = form_->Summary(plan, language_);
+                         imported = true;
+                     });
     if (imported)
         accept();
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class DTest;
+class SociometricTest;
 class QGroupBox;
 class QLineEdit;
 class QProgressDialog;
@@ -18,20 +18,21 @@ class QTableView;
 // file, sees what each column holds (and changes it), says whom each name
 // that fits no subject or several stands for, then imports. Nothing changes
 // in the test before Import, and a refused import changes nothing.
-class TFormFormImport : public TFormDialog
+class FormImportDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormFormImport(DTest& test, DLanguage& language, QWidget* parent = nullptr, QWidget* centreOn = nullptr);
+    FormImportDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr,
+                     QWidget* centreOn = nullptr);
 
     // Texts, and no form chosen yet; called each time before the dialog
     // opens, since the test may have changed since the last time.
     void FormShow();
     // Reads the chosen file; a file that cannot be read keeps what was shown.
-    void ChooseBtClick();
+    void ChooseButtonClick();
     // Imports the answers and closes; a refusal or a cancel keeps the dialog
     // open, the test as it was.
-    void OkBbClick() override;
+    void OkButtonClick() override;
     // What the last import did, for the user; empty when none was made
     // since the dialog opened.
     const QString& Summary() const { return summary_; }
@@ -41,31 +42,31 @@ public:
     using PathDialog = std::function<QString()>;
     void SetOpenDialog(PathDialog dialog) { openDialog_ = std::move(dialog); }
 
-    QGroupBox* FileGb = nullptr;
-    QLineEdit* FileEd = nullptr;
-    QPushButton* ChooseBt = nullptr;
-    QGroupBox* ColumnsGb = nullptr;
+    QGroupBox* fileGroup = nullptr;
+    QLineEdit* fileEdit = nullptr;
+    QPushButton* chooseButton = nullptr;
+    QGroupBox* columnsGroup = nullptr;
     // One row per column of the form: its header, its first row's cell and
     // what it holds, chosen from a drop-down list made only for the row being
     // edited, since a form may have columns by the thousand.
-    QTableView* ColumnsSg = nullptr;
-    QGroupBox* NamesGb = nullptr;
+    QTableView* columnsGrid = nullptr;
+    QGroupBox* namesGroup = nullptr;
     // One row per name to resolve: where it is (the row and who answered in
     // it), the name, why, and the subject it stands for (or leaving it out);
     // one row per subject who answered in several rows, and the row to keep.
     // The last column is chosen from a drop-down list, made only for the row
     // being edited, since a form of a whole school has names by the hundred
     // thousand.
-    QTableView* NamesSg = nullptr;
+    QTableView* namesGrid = nullptr;
 
 private:
     // A table whose last column is chosen from a drop-down list, and its two
     // kinds of rows.
-    class TChoiceModel;
-    class TColumnsModel;
-    class TNamesModel;
-    class TChoiceDelegate;
-    class TChoiceView;
+    class ChoiceModel;
+    class ColumnsModel;
+    class NamesModel;
+    class ChoiceDelegate;
+    class ChoiceView;
     // What a name may stand for, in the order its drop-down list offers it.
     struct Choice
     {
@@ -74,12 +75,12 @@ private:
     };
 
     // A table of the dialog, its last column chosen with the keyboard or the mouse.
-    QTableView* MakeTable(QWidget* parent, const char* name, TChoiceModel* model);
+    QTableView* MakeTable(QWidget* parent, const char* name, ChoiceModel* model);
     void LoadFile(const QString& path);
     void DrawColumns();
     void DrawNames();
     void ViewTexts();
-    void NameChange(const DFormImport::Name& name, int choice);
+    void NameChange(const FormImport::Name& name, int choice);
     void ColumnChange(qint32 column, int code);
     // Where what a column holds stands in the shared list; -1 for a guess
     // beyond the test.
@@ -87,25 +88,25 @@ private:
     QString ColumnCell(qint32 row, int column) const;
     QString NameCell(qint32 row, int column) const;
     // None for a name that fits no subject: its choices are the shared items.
-    QList<Choice> Choices(const DFormImport::Name& name) const;
+    QList<Choice> Choices(const FormImport::Name& name) const;
     // Where the user's word on a name stands in its list; the first choice
     // when the list does not hold it.
-    int ChoiceIndex(const DFormImport::Name& name) const;
+    int ChoiceIndex(const FormImport::Name& name) const;
     QString Subject(qint32 index) const;
     // The progress of long work, in a bar with Cancel that shows only when
     // the work lasts.
-    DFormImport::Progress ProgressOf(QProgressDialog& bar);
+    FormImport::Progress ProgressOf(QProgressDialog& bar);
 
-    DTest& test_;
-    std::unique_ptr<DFormImport> form_;
+    SociometricTest& test_;
+    std::unique_ptr<FormImport> form_;
     PathDialog openDialog_;
     QString summary_;
     // The names the grid shows, to tell whether a word of the user changed them.
-    QList<DFormImport::Name> shown_;
+    QList<FormImport::Name> shown_;
     // The items every column's drop-down list shares, and those of every name
     // that matches no subject: the same long list, kept once.
     QStandardItemModel* holdsItems_ = nullptr;
     QStandardItemModel* subjectItems_ = nullptr;
-    TColumnsModel* columnsModel_ = nullptr;
-    TNamesModel* namesModel_ = nullptr;
+    ColumnsModel* columnsModel_ = nullptr;
+    NamesModel* namesModel_ = nullptr;
 };

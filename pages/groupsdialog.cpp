@@ -2,9 +2,9 @@
 #include "kit/commandbutton.h"
 #include "kit/messages.h"
 
-#include "groups/groupreport.h"
 #include "document/grouprecord.h"
 #include "document/sociometrictest.h"
+#include "groups/groupreport.h"
 #include "language/interfacelanguage.h"
 #include "pages/views.h"
 
@@ -24,8 +24,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-TFormGroups::TFormGroups(DTest& test, DLanguage& language, QWidget* parent, QWidget* centreOn)
-    : TFormDialog(language, "FormGroups", parent, centreOn), test_(test)
+GroupsDialog::GroupsDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent, QWidget* centreOn)
+    : DialogWidget(language, "FormGroups", parent, centreOn), test_(test)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,131 +36,131 @@ TFormGroups::TFormGroups(DTest& test, DLanguage& language, QWidget* parent, QWid
     // Left: the settings.
     auto* settings = new QVBoxLayout;
     body->addLayout(settings);
-    SizeGb = new QGroupBox(this);
-    auto* size = new QVBoxLayout(SizeGb);
-    CountRb = new QRadioButton(SizeGb);
-    CountRb->setObjectName(QStringLiteral("CountRb"));
-    SizeRb = new QRadioButton(SizeGb);
-    SizeRb->setObjectName(QStringLiteral("SizeRb"));
-    ValueEd = new QSpinBox(SizeGb);
-    ValueEd->setObjectName(QStringLiteral("ValueEd"));
-    ValueEd->setRange(DGroupSettings::kMinValue, DGroupSettings::kMaxValue);
-    BalanceCb = new QCheckBox(SizeGb);
-    BalanceCb->setObjectName(QStringLiteral("BalanceCb"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{CountRb, SizeRb, ValueEd, BalanceCb})
+    sizeGroup = new QGroupBox(this);
+    auto* size = new QVBoxLayout(sizeGroup);
+    countRadio = new QRadioButton(sizeGroup);
+    countRadio->setObjectName(QStringLiteral("CountRb"));
+    sizeRadio = new QRadioButton(sizeGroup);
+    sizeRadio->setObjectName(QStringLiteral("SizeRb"));
+    valueEdit = new QSpinBox(sizeGroup);
+    valueEdit->setObjectName(QStringLiteral("ValueEd"));
+    valueEdit->setRange(GroupSettings::kMinValue, GroupSettings::kMaxValue);
+    balanceCombo = new QCheckBox(sizeGroup);
+    balanceCombo->setObjectName(QStringLiteral("BalanceCb"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{countRadio, sizeRadio, valueEdit, balanceCombo})
         size->addWidget(widget);
-    settings->addWidget(SizeGb);
+    settings->addWidget(sizeGroup);
 
-    QuesGb = new QGroupBox(this);
-    auto* ques = new QVBoxLayout(QuesGb);
-    QuesLb = new QListWidget(QuesGb);
-    QuesLb->setObjectName(QStringLiteral("QuesLb"));
-    ques->addWidget(QuesLb);
-    settings->addWidget(QuesGb, 1);
+    questionGroup = new QGroupBox(this);
+    auto* questions = new QVBoxLayout(questionGroup);
+    questionLabel = new QListWidget(questionGroup);
+    questionLabel->setObjectName(QStringLiteral("QuesLb"));
+    questions->addWidget(questionLabel);
+    settings->addWidget(questionGroup, 1);
 
-    PairsGb = new QGroupBox(this);
-    auto* pairs = new QVBoxLayout(PairsGb);
-    FirstCb = new QComboBox(PairsGb);
-    FirstCb->setObjectName(QStringLiteral("FirstCb"));
-    SecondCb = new QComboBox(PairsGb);
-    SecondCb->setObjectName(QStringLiteral("SecondCb"));
+    pairsGroup = new QGroupBox(this);
+    auto* pairs = new QVBoxLayout(pairsGroup);
+    firstCombo = new QComboBox(pairsGroup);
+    firstCombo->setObjectName(QStringLiteral("FirstCb"));
+    secondCombo = new QComboBox(pairsGroup);
+    secondCombo->setObjectName(QStringLiteral("SecondCb"));
     auto* add = new QHBoxLayout;
-    TogetherBt = DCommandButton::Make(PairsGb, "TogetherBt", this, &TFormGroups::TogetherBtClick);
-    ApartBt = DCommandButton::Make(PairsGb, "ApartBt", this, &TFormGroups::ApartBtClick);
-    add->addWidget(TogetherBt);
-    add->addWidget(ApartBt);
-    PairsLb = new QListWidget(PairsGb);
-    PairsLb->setObjectName(QStringLiteral("PairsLb"));
-    RemoveBt = DCommandButton::Make(PairsGb, "RemoveBt", this, &TFormGroups::RemoveBtClick);
-    pairs->addWidget(FirstCb);
-    pairs->addWidget(SecondCb);
+    togetherButton = CommandButton::Make(pairsGroup, "TogetherBt", this, &GroupsDialog::TogetherButtonClick);
+    apartButton = CommandButton::Make(pairsGroup, "ApartBt", this, &GroupsDialog::ApartButtonClick);
+    add->addWidget(togetherButton);
+    add->addWidget(apartButton);
+    pairsLabel = new QListWidget(pairsGroup);
+    pairsLabel->setObjectName(QStringLiteral("PairsLb"));
+    removeButton = CommandButton::Make(pairsGroup, "RemoveBt", this, &GroupsDialog::RemoveButtonClick);
+    pairs->addWidget(firstCombo);
+    pairs->addWidget(secondCombo);
     pairs->addLayout(add);
-    pairs->addWidget(PairsLb, 1);
-    pairs->addWidget(RemoveBt);
-    settings->addWidget(PairsGb, 1);
+    pairs->addWidget(pairsLabel, 1);
+    pairs->addWidget(removeButton);
+    settings->addWidget(pairsGroup, 1);
 
     // Right: the commands and the proposal.
     auto* result = new QVBoxLayout;
     body->addLayout(result, 1);
     auto* commands = new QHBoxLayout;
-    ProposeBt = DCommandButton::Make(this, "ProposeBt", this, &TFormGroups::ProposeBtClick);
-    AnotherBt = DCommandButton::Make(this, "AnotherBt", this, &TFormGroups::AnotherBtClick);
-    CopyBt = DCommandButton::Make(this, "CopyBt", this, &TFormGroups::CopyBtClick);
-    PrintBt = DCommandButton::Make(this, "PrintBt", this, &TFormGroups::PrintBtClick);
-    ExportBt = DCommandButton::Make(this, "ExportBt", this, &TFormGroups::ExportBtClick);
-    for (QPushButton* button : {ProposeBt, AnotherBt, CopyBt, PrintBt, ExportBt})
+    proposeButton = CommandButton::Make(this, "ProposeBt", this, &GroupsDialog::ProposeButtonClick);
+    anotherButton = CommandButton::Make(this, "AnotherBt", this, &GroupsDialog::AnotherButtonClick);
+    copyButton = CommandButton::Make(this, "CopyBt", this, &GroupsDialog::CopyButtonClick);
+    printButton = CommandButton::Make(this, "PrintBt", this, &GroupsDialog::PrintButtonClick);
+    exportButton = CommandButton::Make(this, "ExportBt", this, &GroupsDialog::ExportButtonClick);
+    for (QPushButton* button : {proposeButton, anotherButton, copyButton, printButton, exportButton})
         commands->addWidget(button);
     result->addLayout(commands);
-    ResultEd = new QPlainTextEdit(this);
-    ResultEd->setObjectName(QStringLiteral("ResultEd"));
-    ResultEd->setReadOnly(true);
-    result->addWidget(ResultEd, 1);
+    resultEdit = new QPlainTextEdit(this);
+    resultEdit->setObjectName(QStringLiteral("ResultEd"));
+    resultEdit->setReadOnly(true);
+    result->addWidget(resultEdit, 1);
 
     AddButtonBand(layout, 45, QMargins(8, 10, 8, 10), 6, 75);
     resize(900, 600);
 }
 
-void TFormGroups::FormShow()
+void GroupsDialog::FormShow()
 {
-    setWindowTitle(language_.GetStr(34200));
-    SizeGb->setTitle(language_.GetStr(34350));
-    CountRb->setText(language_.GetStr(34210));
-    SizeRb->setText(language_.GetStr(34220));
-    BalanceCb->setText(language_.GetStr(34230));
-    QuesGb->setTitle(language_.GetStr(34240));
-    QuesLb->setAccessibleName(QuesGb->title());
-    PairsGb->setTitle(language_.GetStr(34250));
-    PairsLb->setAccessibleName(PairsGb->title());
-    FirstCb->setAccessibleDescription(language_.GetStr(35620));
-    SecondCb->setAccessibleDescription(language_.GetStr(35630));
-    ResultEd->setAccessibleName(language_.GetStr(35550));
-    TogetherBt->setText(language_.GetStr(34260));
-    ApartBt->setText(language_.GetStr(34270));
-    RemoveBt->setText(language_.GetStr(34300));
-    ProposeBt->setText(language_.GetStr(34310));
-    AnotherBt->setText(language_.GetStr(34320));
-    CopyBt->setText(language_.GetStr(34330));
-    PrintBt->setText(language_.GetStr(34890));
-    ExportBt->setText(language_.GetStr(34340));
+    setWindowTitle(language_.GetText(34200));
+    sizeGroup->setTitle(language_.GetText(34350));
+    countRadio->setText(language_.GetText(34210));
+    sizeRadio->setText(language_.GetText(34220));
+    balanceCombo->setText(language_.GetText(34230));
+    questionGroup->setTitle(language_.GetText(34240));
+    questionLabel->setAccessibleName(questionGroup->title());
+    pairsGroup->setTitle(language_.GetText(34250));
+    pairsLabel->setAccessibleName(pairsGroup->title());
+    firstCombo->setAccessibleDescription(language_.GetText(35620));
+    secondCombo->setAccessibleDescription(language_.GetText(35630));
+    resultEdit->setAccessibleName(language_.GetText(35550));
+    togetherButton->setText(language_.GetText(34260));
+    apartButton->setText(language_.GetText(34270));
+    removeButton->setText(language_.GetText(34300));
+    proposeButton->setText(language_.GetText(34310));
+    anotherButton->setText(language_.GetText(34320));
+    copyButton->setText(language_.GetText(34330));
+    printButton->setText(language_.GetText(34890));
+    exportButton->setText(language_.GetText(34340));
 
-    const DGroupSettings settings = DGroupRecord::Load(test_);
-    (settings.mode == DGroupSettings::Mode::Count ? CountRb : SizeRb)->setChecked(true);
-    ValueEd->setValue(settings.value);
-    BalanceCb->setChecked(settings.balanceSexes);
-    QList<DQuesList::CheckItem> items = test_.ques.List().ListItems(DQuesElem::Bar);
+    const GroupSettings settings = GroupRecord::Load(test_);
+    (settings.mode == GroupSettings::Mode::Count ? countRadio : sizeRadio)->setChecked(true);
+    valueEdit->setValue(settings.value);
+    balanceCombo->setChecked(settings.balanceSexes);
+    QList<QuestionList::CheckItem> items = test_.questions.List().ListItems(QuestionRecord::Bar);
     for (int q = 0; q < items.size(); ++q)
         items[q].checked = settings.CountsQuestion(q);
-    DViews::DrawChecks(items, QuesLb);
+    Views::DrawChecks(items, questionLabel);
     together_ = settings.together;
     apart_ = settings.apart;
 
     QStringList names;
-    for (qint32 s = 0; s < test_.subj.Count(); ++s)
-        names << QStringLiteral("%1. %2").arg(s + 1).arg(test_.subj.List().GetSelected(s).appe.ToString(true));
-    for (QComboBox* combo : {FirstCb, SecondCb})
+    for (qint32 s = 0; s < test_.subjects.Count(); ++s)
+        names << QStringLiteral("%1. %2").arg(s + 1).arg(test_.subjects.List().GetSelected(s).name.ToString(true));
+    for (QComboBox* combo : {firstCombo, secondCombo})
     {
         combo->clear();
         combo->addItems(names);
     }
-    SecondCb->setCurrentIndex(std::min(1, SecondCb->count() - 1));
+    secondCombo->setCurrentIndex(std::min(1, secondCombo->count() - 1));
     DrawPairs();
 
     problem_.reset();
     index_ = 0;
-    ResultEd->clear();
-    AnotherBt->setEnabled(false);
-    CopyBt->setEnabled(false);
-    PrintBt->setEnabled(false);
-    ExportBt->setEnabled(false);
+    resultEdit->clear();
+    anotherButton->setEnabled(false);
+    copyButton->setEnabled(false);
+    printButton->setEnabled(false);
+    exportButton->setEnabled(false);
 }
 
-DGroupSettings TFormGroups::ReadSettings() const
+GroupSettings GroupsDialog::ReadSettings() const
 {
-    DGroupSettings settings = DGroupRecord::Load(test_);
-    settings.mode = CountRb->isChecked() ? DGroupSettings::Mode::Count : DGroupSettings::Mode::Size;
-    settings.value = ValueEd->value();
-    settings.balanceSexes = BalanceCb->isChecked();
-    const QList<bool> checks = DViews::Checks(QuesLb);
+    GroupSettings settings = GroupRecord::Load(test_);
+    settings.mode = countRadio->isChecked() ? GroupSettings::Mode::Count : GroupSettings::Mode::Size;
+    settings.value = valueEdit->value();
+    settings.balanceSexes = balanceCombo->isChecked();
+    const QList<bool> checks = Views::Checks(questionLabel);
     for (int q = 0; q < checks.size(); ++q)
         settings.SetQuestion(q, checks[q]);
     settings.together = together_;
@@ -168,41 +168,41 @@ DGroupSettings TFormGroups::ReadSettings() const
     return settings;
 }
 
-void TFormGroups::DrawPairs()
+void GroupsDialog::DrawPairs()
 {
-    PairsLb->clear();
-    const auto name = [&](qint32 s) { return FirstCb->itemText(s - 1); };
+    pairsLabel->clear();
+    const auto name = [&](qint32 s) { return firstCombo->itemText(s - 1); };
     for (const auto& [a, b] : together_)
-        PairsLb->addItem(language_.GetMsg(34280, {name(a), name(b)}));
+        pairsLabel->addItem(language_.GetMessage(34280, {name(a), name(b)}));
     for (const auto& [a, b] : apart_)
-        PairsLb->addItem(language_.GetMsg(34290, {name(a), name(b)}));
+        pairsLabel->addItem(language_.GetMessage(34290, {name(a), name(b)}));
 }
 
-void TFormGroups::AddPair(bool together)
+void GroupsDialog::AddPair(bool together)
 {
-    std::vector<DGroupSettings::Pair>& pairs = together ? together_ : apart_;
-    pairs.emplace_back(FirstCb->currentIndex() + 1, SecondCb->currentIndex() + 1);
+    std::vector<GroupSettings::Pair>& pairs = together ? together_ : apart_;
+    pairs.emplace_back(firstCombo->currentIndex() + 1, secondCombo->currentIndex() + 1);
     // The settings' own cleaning drops a pair of one subject or a repeat.
-    DGroupSettings clean;
+    GroupSettings clean;
     clean.together = pairs;
-    clean.Clean(test_.subj.Count());
+    clean.Clean(test_.subjects.Count());
     pairs = clean.together;
     DrawPairs();
 }
 
-void TFormGroups::TogetherBtClick()
+void GroupsDialog::TogetherButtonClick()
 {
     AddPair(true);
 }
 
-void TFormGroups::ApartBtClick()
+void GroupsDialog::ApartButtonClick()
 {
     AddPair(false);
 }
 
-void TFormGroups::RemoveBtClick()
+void GroupsDialog::RemoveButtonClick()
 {
-    const int row = PairsLb->currentRow();
+    const int row = pairsLabel->currentRow();
     if (row < 0)
         return;
     if (row < int(together_.size()))
@@ -212,118 +212,118 @@ void TFormGroups::RemoveBtClick()
     DrawPairs();
 }
 
-void TFormGroups::OkBbClick()
+void GroupsDialog::OkButtonClick()
 {
-    DMessages::Handle(language_, "TFormGroups::OkBbClick()",
-                      [&]
-                      {
-                          DGroupRecord::Store(test_, ReadSettings(), true);
-                          accept();
-                      });
+    Messages::Handle(language_, "TFormGroups::OkBbClick()",
+                     [&]
+                     {
+                         GroupRecord::Store(test_, ReadSettings(), true);
+                         accept();
+                     });
 }
 
-void TFormGroups::Show(qint32 index)
+void GroupsDialog::Show(qint32 index)
 {
-    proposal_ = DGroupSolver::Solve(*problem_, index);
+    proposal_ = GroupSolver::Solve(*problem_, index);
     index_ = index;
-    ResultEd->setPlainText(DGroupReport::Text(proposal_, *problem_));
-    for (QPushButton* button : {AnotherBt, CopyBt, PrintBt, ExportBt})
+    resultEdit->setPlainText(GroupReport::Text(proposal_, *problem_));
+    for (QPushButton* button : {anotherButton, copyButton, printButton, exportButton})
         button->setEnabled(true);
     ColourGroups(true);
 }
 
-void TFormGroups::ColourGroups(bool shown)
+void GroupsDialog::ColourGroups(bool shown)
 {
     std::vector<qint32> groupOf;
     if (shown)
     {
-        groupOf.assign(std::size_t(test_.subj.List().Get().size()), -1);
+        groupOf.assign(std::size_t(test_.subjects.List().Get().size()), -1);
         for (std::size_t g = 0; g < proposal_.groups.size(); ++g)
             for (qint32 subject : proposal_.groups[g])
                 if (subject >= 0 && std::size_t(subject) < groupOf.size())
                     groupOf[std::size_t(subject)] = qint32(g);
     }
-    if (groupOf == test_.graph.soc.groupOf)
+    if (groupOf == test_.analyses.sociogram.groupOf)
         return;
-    test_.graph.soc.groupOf = std::move(groupOf);
+    test_.analyses.sociogram.groupOf = std::move(groupOf);
     if (showGroups_)
         showGroups_();
 }
 
-void TFormGroups::hideEvent(QHideEvent* event)
+void GroupsDialog::hideEvent(QHideEvent* event)
 {
     // The colours belong to the list: they go with it.
     ColourGroups(false);
-    TFormDialog::hideEvent(event);
+    DialogWidget::hideEvent(event);
 }
 
-void TFormGroups::ProposeBtClick()
+void GroupsDialog::ProposeButtonClick()
 {
-    DMessages::Handle(language_, "TFormGroups::ProposeBtClick()",
-                      [&]
-                      {
-                          // A refused setting or a class no grouping fits clears the
-                          // proposal, so no earlier one stays as if it answered these.
-                          problem_.reset();
-                          ResultEd->clear();
-                          ColourGroups(false);
-                          for (QPushButton* button : {AnotherBt, CopyBt, PrintBt, ExportBt})
-                              button->setEnabled(false);
-                          const DGroupSettings settings = ReadSettings();
-                          DGroupRecord::Store(test_, settings, true);
-                          problem_ = DGroupProblem::FromTest(test_.desi, test_.subj.List(), settings);
-                          settings_ = settings;
-                          Show(0);
-                      });
+    Messages::Handle(language_, "TFormGroups::ProposeBtClick()",
+                     [&]
+                     {
+                         // A refused setting or a class no grouping fits clears the
+                         // proposal, so no earlier one stays as if it answered these.
+                         problem_.reset();
+                         resultEdit->clear();
+                         ColourGroups(false);
+                         for (QPushButton* button : {anotherButton, copyButton, printButton, exportButton})
+                             button->setEnabled(false);
+                         const GroupSettings settings = ReadSettings();
+                         GroupRecord::Store(test_, settings, true);
+                         problem_ = GroupProblem::FromTest(test_.choices, test_.subjects.List(), settings);
+                         settings_ = settings;
+                         Show(0);
+                     });
 }
 
-void TFormGroups::AnotherBtClick()
-{
-    if (!problem_)
-        return;
-    DMessages::Handle(language_, "TFormGroups::AnotherBtClick()", [&] { Show(index_ + 1); });
-}
-
-void TFormGroups::CopyBtClick()
+void GroupsDialog::AnotherButtonClick()
 {
     if (!problem_)
         return;
-    QGuiApplication::clipboard()->setText(ResultEd->toPlainText());
+    Messages::Handle(language_, "TFormGroups::AnotherBtClick()", [&] { Show(index_ + 1); });
 }
 
-void TFormGroups::PrintBtClick()
+void GroupsDialog::CopyButtonClick()
 {
     if (!problem_)
         return;
-    DMessages::Handle(
+    QGuiApplication::clipboard()->setText(resultEdit->toPlainText());
+}
+
+void GroupsDialog::PrintButtonClick()
+{
+    if (!problem_)
+        return;
+    Messages::Handle(
         language_, "TFormGroups::PrintBtClick()",
         [&]
         {
-            const QStringList heading =
-                DGroupReport::Heading(*problem_, settings_, test_.ques.List().GetSize(),
-                                      test_.subj.Description().ToString(), test_.file.FileName(), QDate::currentDate());
+            const QStringList heading = GroupReport::Heading(*problem_, settings_, test_.questions.List().GetSize(),
+                                                             test_.subjects.Description().ToString(),
+                                                             test_.file.FileName(), QDate::currentDate());
             QTextDocument document;
-            document.setPlainText(heading.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + ResultEd->toPlainText());
+            document.setPlainText(heading.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + resultEdit->toPlainText());
             QTextCursor title(&document);
             title.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             QTextCharFormat large;
             large.setFontWeight(QFont::Bold);
             large.setFontPointSize(document.defaultFont().pointSizeF() * 1.4);
             title.mergeCharFormat(large);
-            DPrintPreview::Show(this, windowTitle(), document, printDialog_);
+            PrintPreview::Show(this, windowTitle(), document, printDialog_);
         });
 }
 
-void TFormGroups::ExportBtClick()
+void GroupsDialog::ExportButtonClick()
 {
     if (!problem_)
         return;
-    DMessages::Handle(language_, "TFormGroups::ExportBtClick()",
-                      [&]
-                      {
-                          TFormCsvOpt::Export(this, language_, csvDialogs_,
-                                              [&](const DCsv::Options& options) {
-                                                  return DGroupReport::CsvBytes(proposal_, test_.subj.List(), options);
-                                              });
-                      });
+    Messages::Handle(language_, "TFormGroups::ExportBtClick()",
+                     [&]
+                     {
+                         CsvOptionsDialog::Export(
+                             this, language_, csvDialogs_,
+                             [&](const CsvFormat::Options& options)
+                             { return GroupReport::CsvBytes(proposal_, test_.subjects.List(), options); });
+                     });
 }

@@ -3,14 +3,14 @@
 #include "groups/groupproblem.h"
 #include "groups/groupsettings.h"
 #include "groups/groupsolver.h"
-#include "kit/printpreview.h"
 #include "kit/dialogwidget.h"
+#include "kit/printpreview.h"
 #include "pages/csvoptionsdialog.h"
 
 #include <functional>
 #include <optional>
 
-class DTest;
+class SociometricTest;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,32 +24,33 @@ class QSpinBox;
 // test when the user proposes or confirms), the proposal as a list with each
 // subject's fulfilled choices and conflicts, "try another", copy and print as
 // text and export as comma-separated text.
-class TFormGroups : public TFormDialog
+class GroupsDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormGroups(DTest& test, DLanguage& language, QWidget* parent = nullptr, QWidget* centreOn = nullptr);
+    GroupsDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr,
+                 QWidget* centreOn = nullptr);
 
     // Texts and the settings stored with the test; called each time before
     // the dialog opens. The proposal of an earlier opening is cleared.
     void FormShow();
     // Stores the settings and closes.
-    void OkBbClick() override;
+    void OkButtonClick() override;
 
     // Stores the settings and shows the best proposal.
-    void ProposeBtClick();
+    void ProposeButtonClick();
     // The next-best different proposal for the same settings.
-    void AnotherBtClick();
-    void CopyBtClick();
+    void AnotherButtonClick();
+    void CopyButtonClick();
     // The proposal shown, as text in the print preview, under a heading
     // that names the class, the date and the settings.
-    void PrintBtClick();
+    void PrintButtonClick();
     // Asks for a file and writes the proposal shown into it.
-    void ExportBtClick();
+    void ExportButtonClick();
     // Adds the pair of the two subject combo boxes, or removes the selected.
-    void TogetherBtClick();
-    void ApartBtClick();
-    void RemoveBtClick();
+    void TogetherButtonClick();
+    void ApartButtonClick();
+    void RemoveButtonClick();
 
     // The save dialog of the export (an empty path means the user
     // cancelled) and the run of its options dialog (false when cancelled).
@@ -59,29 +60,29 @@ public:
     // while a proposal is shown, and when the dialog closes.
     void SetShowGroups(std::function<void()> redraw) { showGroups_ = std::move(redraw); }
     void SetSaveDialog(PathDialog dialog) { csvDialogs_.path = std::move(dialog); }
-    void SetCsvOptionsDialog(std::function<bool(TFormCsvOpt&)> dialog) { csvDialogs_.options = std::move(dialog); }
-    void SetPrintDialog(DPrintPreview::Dialog dialog) { printDialog_ = std::move(dialog); }
+    void SetCsvOptionsDialog(std::function<bool(CsvOptionsDialog&)> dialog) { csvDialogs_.options = std::move(dialog); }
+    void SetPrintDialog(PrintPreview::Dialog dialog) { printDialog_ = std::move(dialog); }
 
-    QGroupBox* SizeGb = nullptr;
-    QRadioButton* CountRb = nullptr;
-    QRadioButton* SizeRb = nullptr;
-    QSpinBox* ValueEd = nullptr;
-    QCheckBox* BalanceCb = nullptr;
-    QGroupBox* QuesGb = nullptr;
-    QListWidget* QuesLb = nullptr;
-    QGroupBox* PairsGb = nullptr;
-    QComboBox* FirstCb = nullptr;
-    QComboBox* SecondCb = nullptr;
-    QPushButton* TogetherBt = nullptr;
-    QPushButton* ApartBt = nullptr;
-    QListWidget* PairsLb = nullptr;
-    QPushButton* RemoveBt = nullptr;
-    QPushButton* ProposeBt = nullptr;
-    QPushButton* AnotherBt = nullptr;
-    QPushButton* CopyBt = nullptr;
-    QPushButton* PrintBt = nullptr;
-    QPushButton* ExportBt = nullptr;
-    QPlainTextEdit* ResultEd = nullptr;
+    QGroupBox* sizeGroup = nullptr;
+    QRadioButton* countRadio = nullptr;
+    QRadioButton* sizeRadio = nullptr;
+    QSpinBox* valueEdit = nullptr;
+    QCheckBox* balanceCombo = nullptr;
+    QGroupBox* questionGroup = nullptr;
+    QListWidget* questionLabel = nullptr;
+    QGroupBox* pairsGroup = nullptr;
+    QComboBox* firstCombo = nullptr;
+    QComboBox* secondCombo = nullptr;
+    QPushButton* togetherButton = nullptr;
+    QPushButton* apartButton = nullptr;
+    QListWidget* pairsLabel = nullptr;
+    QPushButton* removeButton = nullptr;
+    QPushButton* proposeButton = nullptr;
+    QPushButton* anotherButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPlainTextEdit* resultEdit = nullptr;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -89,20 +90,20 @@ protected:
 private:
     // Colours the groups of the proposal shown on the sociogram, or none.
     void ColourGroups(bool shown);
-    DGroupSettings ReadSettings() const;
+    GroupSettings ReadSettings() const;
     void DrawPairs();
     void AddPair(bool together);
     void Show(qint32 index);
 
-    DTest& test_;
-    TFormCsvOpt::Dialogs csvDialogs_;
-    DPrintPreview::Dialog printDialog_;
-    std::vector<DGroupSettings::Pair> together_;
-    std::vector<DGroupSettings::Pair> apart_;
-    std::optional<DGroupProblem> problem_;
+    SociometricTest& test_;
+    CsvOptionsDialog::Dialogs csvDialogs_;
+    PrintPreview::Dialog printDialog_;
+    std::vector<GroupSettings::Pair> together_;
+    std::vector<GroupSettings::Pair> apart_;
+    std::optional<GroupProblem> problem_;
     // What the proposal shown was made with.
-    DGroupSettings settings_;
-    DGroupProposal proposal_;
+    GroupSettings settings_;
+    GroupProposal proposal_;
     qint32 index_ = 0;
     std::function<void()> showGroups_;
 };

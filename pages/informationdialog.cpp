@@ -19,13 +19,13 @@ constexpr int kHeight = 400;
 constexpr int kButtonPanelHeight = 61;
 } // namespace
 
-QStringList TFormInfo::Thanks()
+QStringList InformationDialog::Thanks()
 {
     return {QStringLiteral("Marta Ferraris"), QStringLiteral("Daniel Okafor"), QStringLiteral("Elena Rossetti")};
 }
 
-TFormInfo::TFormInfo(DLanguage& language, QWidget& main, QWidget* parent)
-    : TFormDialog(language, "FormInfo", parent, &main),
+InformationDialog::InformationDialog(InterfaceLanguage& language, QWidget& main, QWidget* parent)
+    : DialogWidget(language, "FormInfo", parent, &main),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setModal(true);
@@ -42,16 +42,16 @@ TFormInfo::TFormInfo(DLanguage& language, QWidget& main, QWidget* parent)
     clientLayout->setContentsMargins(16, 16, 20, 19);
     clientLayout->setSpacing(0);
 
-    GroupBox1 = new QGroupBox(client);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setFixedHeight(49);
-    auto* versLayout = new QHBoxLayout(GroupBox1);
-    versLayout->setSpacing(8);
-    VersSt = new QLabel(GroupBox1);
-    VersSt->setObjectName(QStringLiteral("VersSt"));
-    DateSt = new QLabel(GroupBox1);
-    DateSt->setObjectName(QStringLiteral("DateSt"));
-    for (QLabel* label : {VersSt, DateSt})
+    versionGroup = new QGroupBox(client);
+    versionGroup->setObjectName(QStringLiteral("GroupBox1"));
+    versionGroup->setFixedHeight(49);
+    auto* versionLayout = new QHBoxLayout(versionGroup);
+    versionLayout->setSpacing(8);
+    versionLabel = new QLabel(versionGroup);
+    versionLabel->setObjectName(QStringLiteral("VersSt"));
+    dateLabel = new QLabel(versionGroup);
+    dateLabel->setObjectName(QStringLiteral("DateSt"));
+    for (QLabel* label : {versionLabel, dateLabel})
     {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedHeight(17);
@@ -59,101 +59,101 @@ TFormInfo::TFormInfo(DLanguage& language, QWidget& main, QWidget* parent)
     }
     // Each text keeps its full width: the substitute font is wider than the
     // one the 137 and 133 pixel fields were measured for.
-    versLayout->addWidget(VersSt, 1);
-    versLayout->addWidget(DateSt, 1);
-    clientLayout->addWidget(GroupBox1);
+    versionLayout->addWidget(versionLabel, 1);
+    versionLayout->addWidget(dateLabel, 1);
+    clientLayout->addWidget(versionGroup);
     clientLayout->addSpacing(15);
 
-    ThanksGb = new QGroupBox(client);
-    ThanksGb->setObjectName(QStringLiteral("ThanksGb"));
-    ThanksGb->setFixedHeight(137);
-    auto* thanksLayout = new QVBoxLayout(ThanksGb);
-    ThanksMm = new QPlainTextEdit(ThanksGb);
-    ThanksMm->setObjectName(QStringLiteral("ThanksMm"));
-    ThanksMm->setReadOnly(true);
-    ThanksMm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ThanksMm->setLineWrapMode(QPlainTextEdit::NoWrap);
-    thanksLayout->addWidget(ThanksMm);
-    clientLayout->addWidget(ThanksGb);
+    thanksGroup = new QGroupBox(client);
+    thanksGroup->setObjectName(QStringLiteral("ThanksGb"));
+    thanksGroup->setFixedHeight(137);
+    auto* thanksLayout = new QVBoxLayout(thanksGroup);
+    thanksText = new QPlainTextEdit(thanksGroup);
+    thanksText->setObjectName(QStringLiteral("ThanksMm"));
+    thanksText->setReadOnly(true);
+    thanksText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    thanksText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    thanksLayout->addWidget(thanksText);
+    clientLayout->addWidget(thanksGroup);
     clientLayout->addSpacing(14);
 
-    EmailGb = new QGroupBox(client);
-    EmailGb->setObjectName(QStringLiteral("EmailGb"));
-    EmailGb->setFixedHeight(89);
-    auto* emailLayout = new QVBoxLayout(EmailGb);
+    emailGroup = new QGroupBox(client);
+    emailGroup->setObjectName(QStringLiteral("EmailGb"));
+    emailGroup->setFixedHeight(89);
+    auto* emailLayout = new QVBoxLayout(emailGroup);
     emailLayout->setSpacing(0);
-    EmailSt = new QLabel(EmailGb);
-    EmailSt->setObjectName(QStringLiteral("EmailSt"));
-    EmailSt->setWordWrap(true);
-    EmailSt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    EmailSt->setFixedHeight(33);
-    EmailLl = new QLabel(EmailGb);
-    EmailLl->setObjectName(QStringLiteral("EmailLl"));
-    QFont bold = EmailLl->font();
+    emailLabel = new QLabel(emailGroup);
+    emailLabel->setObjectName(QStringLiteral("EmailSt"));
+    emailLabel->setWordWrap(true);
+    emailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    emailLabel->setFixedHeight(33);
+    emailLink = new QLabel(emailGroup);
+    emailLink->setObjectName(QStringLiteral("EmailLl"));
+    QFont bold = emailLink->font();
     bold.setBold(true);
-    EmailLl->setFont(bold);
-    EmailLl->setFixedSize(198, 17);
-    EmailLl->setTextFormat(Qt::RichText);
+    emailLink->setFont(bold);
+    emailLink->setFixedSize(198, 17);
+    emailLink->setTextFormat(Qt::RichText);
     // Selectable as well, so a user without a mail program can copy it.
-    EmailLl->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    EmailLl->setOpenExternalLinks(false);
-    EmailLl->setCursor(Qt::PointingHandCursor);
-    connect(EmailLl, &QLabel::linkActivated, this, [this] { EmailLlClick(); });
-    emailLayout->addWidget(EmailSt);
-    emailLayout->addWidget(EmailLl);
+    emailLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    emailLink->setOpenExternalLinks(false);
+    emailLink->setCursor(Qt::PointingHandCursor);
+    connect(emailLink, &QLabel::linkActivated, this, [this] { EmailLinkClick(); });
+    emailLayout->addWidget(emailLabel);
+    emailLayout->addWidget(emailLink);
     emailLayout->addStretch(1);
-    clientLayout->addWidget(EmailGb);
+    clientLayout->addWidget(emailGroup);
     clientLayout->addStretch(1);
     layout->addWidget(client, 1);
 
     AddButtonBand(layout, kButtonPanelHeight, QMargins(97, 18, 96, 18), 6, 75);
 
     setFixedSize(kWidth, kHeight);
-    ViewDesc();
-    // After ViewDesc: the boxes know the room their titles take only once
+    ViewDescription();
+    // After ViewDescription: the boxes know the room their titles take only once
     // they have them.
-    SetBoxMargins(GroupBox1, versLayout, 8, 16, 8, 16);
-    SetBoxMargins(ThanksGb, thanksLayout, 16, 24, 16, 8);
-    SetBoxMargins(EmailGb, emailLayout, 16, 24, 24, 8);
+    SetBoxMargins(versionGroup, versionLayout, 8, 16, 8, 16);
+    SetBoxMargins(thanksGroup, thanksLayout, 16, 24, 16, 8);
+    SetBoxMargins(emailGroup, emailLayout, 16, 24, 24, 8);
 }
 
-void TFormInfo::ViewDesc()
+void InformationDialog::ViewDescription()
 {
-    DMessages::Handle(language_, "TFormInfo::ViewDesc()",
-                      [&]
-                      {
-                          setWindowTitle(language_.GetStr(30000));
-                          VersSt->setText(language_.GetStr(30010) + Version());
-                          DateSt->setText(language_.GetStr(30020) + ReleaseDate());
-                          ThanksGb->setTitle(language_.GetStr(30040));
-                          // Filled anew each time, so showing the dialog again never repeats
-                          // the lines.
-                          ThanksMm->clear();
-                          for (const QString& line : Thanks())
-                              ThanksMm->appendPlainText(line);
-                          ThanksMm->moveCursor(QTextCursor::Start);
-                          EmailGb->setTitle(language_.GetStr(32010));
-                          EmailSt->setText(language_.GetStr(32020));
-                          EmailLl->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(Email()));
-                      });
+    Messages::Handle(language_, "TFormInfo::ViewDesc()",
+                     [&]
+                     {
+                         setWindowTitle(language_.GetText(30000));
+                         versionLabel->setText(language_.GetText(30010) + Version());
+                         dateLabel->setText(language_.GetText(30020) + ReleaseDate());
+                         thanksGroup->setTitle(language_.GetText(30040));
+                         // Filled anew each time, so showing the dialog again never repeats
+                         // the lines.
+                         thanksText->clear();
+                         for (const QString& line : Thanks())
+                             thanksText->appendPlainText(line);
+                         thanksText->moveCursor(QTextCursor::Start);
+                         emailGroup->setTitle(language_.GetText(32010));
+                         emailLabel->setText(language_.GetText(32020));
+                         emailLink->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(Email()));
+                     });
 }
 
-void TFormInfo::showEvent(QShowEvent* event)
+void InformationDialog::showEvent(QShowEvent* event)
 {
-    TFormDialog::showEvent(event);
+    DialogWidget::showEvent(event);
     FormShow();
 }
 
-void TFormInfo::FormShow()
+void InformationDialog::FormShow()
 {
-    ViewDesc();
-    OkBb->setFocus();
+    ViewDescription();
+    okButton->setFocus();
 }
 
-void TFormInfo::EmailLlClick()
+void InformationDialog::EmailLinkClick()
 {
     // Whether a mail program answers is the system's affair; the address
     // stays on screen to be copied.
-    DMessages::Handle(language_, "TFormInfo::EmailLlClick()",
-                      [&] { urlOpener_(QUrl(QStringLiteral("mailto:") + Email())); });
+    Messages::Handle(language_, "TFormInfo::EmailLlClick()",
+                     [&] { urlOpener_(QUrl(QStringLiteral("mailto:") + Email())); });
 }

@@ -1,10 +1,10 @@
 #include "pages/languagedialog.h"
-#include "picture/palette.h"
 #include "kit/messages.h"
+#include "picture/palette.h"
 
-#include "kit/toolkittexts.h"
 #include "kit/pagehost.h"
 #include "kit/pagewidget.h"
+#include "kit/toolkittexts.h"
 #include "language/interfacelanguage.h"
 
 #include <QCheckBox>
@@ -21,8 +21,9 @@ constexpr int kButtonPanelHeight = 61;
 constexpr int kRowHeight = 13;
 } // namespace
 
-TFormLang::TFormLang(DLanguage& language, TFormHost& main, std::vector<TFormPage*> pages, QWidget* parent)
-    : TFormDialog(language, "FormLang", parent, main.HostWindow()), main_(main), pages_(std::move(pages))
+LanguageDialog::LanguageDialog(InterfaceLanguage& language, PageHost& main, std::vector<PageWidget*> pages,
+                               QWidget* parent)
+    : DialogWidget(language, "FormLang", parent, main.HostWindow()), main_(main), pages_(std::move(pages))
 {
     setModal(true);
     setSizeGripEnabled(false);
@@ -36,100 +37,100 @@ TFormLang::TFormLang(DLanguage& language, TFormHost& main, std::vector<TFormPage
     auto* client = new QWidget(this);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(16, 8, 20, 19);
-    Gb = new QGroupBox(client);
-    Gb->setObjectName(QStringLiteral("Gb"));
-    auto* boxLayout = new QVBoxLayout(Gb);
-    Lb = new QListWidget(Gb);
-    Lb->setObjectName(QStringLiteral("Lb"));
-    Lb->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lb->setUniformItemSizes(true);
-    boxLayout->addWidget(Lb);
-    clientLayout->addWidget(Gb);
-    SafeCb = new QCheckBox(client);
-    SafeCb->setObjectName(QStringLiteral("SafeCb"));
+    languageGroup = new QGroupBox(client);
+    languageGroup->setObjectName(QStringLiteral("Gb"));
+    auto* boxLayout = new QVBoxLayout(languageGroup);
+    languageList = new QListWidget(languageGroup);
+    languageList->setObjectName(QStringLiteral("Lb"));
+    languageList->setSelectionMode(QAbstractItemView::SingleSelection);
+    languageList->setUniformItemSizes(true);
+    boxLayout->addWidget(languageList);
+    clientLayout->addWidget(languageGroup);
+    safeCombo = new QCheckBox(client);
+    safeCombo->setObjectName(QStringLiteral("SafeCb"));
     clientLayout->addSpacing(6);
-    clientLayout->addWidget(SafeCb);
+    clientLayout->addWidget(safeCombo);
     layout->addWidget(client, 1);
 
     AddButtonBand(layout, kButtonPanelHeight, QMargins(59, 19, 59, 17), 5, 76);
 
     setFixedSize(kWidth, kHeight);
-    ViewDesc();
+    ViewDescription();
     // The list is 177 x 97 pixels, 32 in from the box's left edge and 24
     // below its top edge.
-    SetBoxMargins(Gb, boxLayout, 32, 24, 29, 16);
+    SetBoxMargins(languageGroup, boxLayout, 32, 24, 29, 16);
 }
 
-void TFormLang::ViewDesc()
+void LanguageDialog::ViewDescription()
 {
-    DMessages::Handle(language_, "TFormLang::ViewDesc()",
-                      [&]
-                      {
-                          setWindowTitle(language_.GetStr(16000));
-                          Gb->setTitle(language_.GetStr(16010));
-                          Lb->setAccessibleName(Gb->title());
-                          SafeCb->setText(language_.GetStr(29250));
-                          SafeCb->setToolTip(language_.GetStr(29260));
-                      });
+    Messages::Handle(language_, "TFormLang::ViewDesc()",
+                     [&]
+                     {
+                         setWindowTitle(language_.GetText(16000));
+                         languageGroup->setTitle(language_.GetText(16010));
+                         languageList->setAccessibleName(languageGroup->title());
+                         safeCombo->setText(language_.GetText(29250));
+                         safeCombo->setToolTip(language_.GetText(29260));
+                     });
 }
 
-void TFormLang::showEvent(QShowEvent* event)
+void LanguageDialog::showEvent(QShowEvent* event)
 {
-    TFormDialog::showEvent(event);
+    DialogWidget::showEvent(event);
     FormShow();
 }
 
-void TFormLang::FormShow()
+void LanguageDialog::FormShow()
 {
-    DMessages::Handle(language_, "TFormLang::FormShow()",
-                      [&]
-                      {
-                          ViewDesc();
-                          DMessages::ToListBox(language_, Lb);
-                          SafeCb->setChecked(DPalette::IsSafe());
-                          for (int i = 0; i < Lb->count(); ++i)
-                              Lb->item(i)->setSizeHint(QSize(1, kRowHeight));
-                          // A list that receives the focus makes its first row current, which
-                          // would pass for a choice the user never made when the stored
-                          // language is one the list does not hold.
-                          if (Lb->currentRow() >= 0)
-                              Lb->setFocus();
-                          else
-                              OkBb->setFocus();
-                      });
+    Messages::Handle(language_, "TFormLang::FormShow()",
+                     [&]
+                     {
+                         ViewDescription();
+                         Messages::ToListBox(language_, languageList);
+                         safeCombo->setChecked(Palette::IsSafe());
+                         for (int i = 0; i < languageList->count(); ++i)
+                             languageList->item(i)->setSizeHint(QSize(1, kRowHeight));
+                         // A list that receives the focus makes its first row current, which
+                         // would pass for a choice the user never made when the stored
+                         // language is one the list does not hold.
+                         if (languageList->currentRow() >= 0)
+                             languageList->setFocus();
+                         else
+                             okButton->setFocus();
+                     });
 }
 
-std::vector<TFormPage*> TFormLang::Pages() const
+std::vector<PageWidget*> LanguageDialog::Pages() const
 {
     if (!pages_.empty())
         return pages_;
-    const QList<TFormPage*> list = main_.PageList();
+    const QList<PageWidget*> list = main_.PageList();
     return {list.begin(), list.end()};
 }
 
-void TFormLang::OkBbClick()
+void LanguageDialog::OkButtonClick()
 {
-    DMessages::Handle(language_, "TFormLang::OkBbClick()",
-                      [&]
-                      {
-                          DMessages::FromListBox(language_, Lb);
-                          if (SafeCb->isChecked() != DPalette::IsSafe())
-                          {
-                              DPalette::Use(SafeCb->isChecked());
-                              DPalette::Save();
-                          }
-                          DToolkitTexts::Apply(language_.GetLanguage());
-                          ViewDesc();
-                          main_.ViewDesc();
-                          // Each page is drawn again as well: summaries, value names and graph
-                          // labels are built from the document in the language of the moment.
-                          for (TFormPage* page : Pages())
-                          {
-                              if (!page)
-                                  continue;
-                              page->ViewDesc();
-                              page->Draw();
-                          }
-                      });
+    Messages::Handle(language_, "TFormLang::OkBbClick()",
+                     [&]
+                     {
+                         Messages::FromListBox(language_, languageList);
+                         if (safeCombo->isChecked() != Palette::IsSafe())
+                         {
+                             Palette::Use(safeCombo->isChecked());
+                             Palette::Save();
+                         }
+                         ToolkitTexts::Apply(language_.GetLanguage());
+                         ViewDescription();
+                         main_.ViewDescription();
+                         // Each page is drawn again as well: summaries, value names and graph
+                         // labels are built from the document in the language of the moment.
+                         for (PageWidget* page : Pages())
+                         {
+                             if (!page)
+                                 continue;
+                             page->ViewDescription();
+                             page->Draw();
+                         }
+                     });
     accept();
 }

@@ -1,7 +1,7 @@
 #include "pages/metrictablepage.h"
 #include "kit/messages.h"
-#include "pages/views.h"
 #include "pages/pictureoutput.h"
+#include "pages/views.h"
 
 #include "document/sociometrictest.h"
 #include "language/interfacelanguage.h"
@@ -17,68 +17,68 @@ namespace
 const char* const kExportModule = "TFormGraphMet::FileExpSbClick()";
 } // namespace
 
-TFormGraphMet::TFormGraphMet(DTest& test, DLanguage& language, QWidget* parent)
-    : TFormGraph(test, language, "TFormGraphMet", 229, false, parent)
+MetricTablePage::MetricTablePage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent)
+    : AnalysisPage(test, language, "TFormGraphMet", 229, false, parent)
 {
     PlaceStripButtons({2, 5}, {2, 59});
-    FileExpSb = AddStripButton(Glyph::FileExport, 2, 114);
-    Output->MoveTo(169);
+    fileExportButton = AddStripButton(Glyph::FileExport, 2, 114);
+    pictureOutput->MoveTo(169);
     // Tab goes down the strip as it shows.
-    setTabOrder(ClipExpSb, FileExpSb);
-    connect(FileExpSb, &QToolButton::clicked, this, &TFormGraphMet::FileExpSbClick);
-    DGraphMet& met = test_.graph.met;
-    DQuesList& questions = test_.ques.List();
+    setTabOrder(clipboardExportButton, fileExportButton);
+    connect(fileExportButton, &QToolButton::clicked, this, &MetricTablePage::FileExportButtonClick);
+    MetricTable& metrics = test_.analyses.metrics;
+    QuestionList& questions = test_.questions.List();
 
-    OptQuesGb = AddGroup(209, 114);
-    OptQuesLb = AddCheckList(OptQuesGb, "TFormGraphMet::OptQuesLbClickCheck()",
-                             [&questions](QListWidget* list) { DViews::GraphMetSelected(questions, list); });
-    OptOrderGb = AddGroup(209, 49);
-    OptOrderCb = AddCombo(OptOrderGb, "TFormGraphMet::OptOrderCbChange()",
-                          [&met](QComboBox* combo) { DViews::UpdateOption(met.order, combo); });
-    DGraphWeight& weight = test_.graph.weight;
-    OptWeightGb = AddGroup(209, 49);
-    OptWeightCb = AddCombo(OptWeightGb, "TFormGraphMet::OptWeightCbChange()",
-                           [&weight](QComboBox* combo) { DViews::UpdateOption(weight, combo); });
-    ViewDesc();
+    questionGroup = AddGroup(209, 114);
+    questionLabel = AddCheckList(questionGroup, "TFormGraphMet::OptQuesLbClickCheck()",
+                                 [&questions](QListWidget* list) { Views::MetricTableSelected(questions, list); });
+    orderGroup = AddGroup(209, 49);
+    orderCombo = AddCombo(orderGroup, "TFormGraphMet::OptOrderCbChange()",
+                          [&metrics](QComboBox* combo) { Views::UpdateOption(metrics.order, combo); });
+    RankWeighting& weight = test_.analyses.weight;
+    weightGroup = AddGroup(209, 49);
+    weightCombo = AddCombo(weightGroup, "TFormGraphMet::OptWeightCbChange()",
+                           [&weight](QComboBox* combo) { Views::UpdateOption(weight, combo); });
+    ViewDescription();
 }
 
-void TFormGraphMet::ViewDesc()
+void MetricTablePage::ViewDescription()
 {
     SetStripHints(25010, 25020);
-    SetHint(FileExpSb, language_.GetStr(25080));
-    SetGroupTexts(OptQuesGb, 25030, 25040);
-    SetGroupTexts(OptOrderGb, 25060, 25070);
-    SetGroupTexts(OptWeightGb, 33900, 33910);
+    SetHint(fileExportButton, language_.GetText(25080));
+    SetGroupTexts(questionGroup, 25030, 25040);
+    SetGroupTexts(orderGroup, 25060, 25070);
+    SetGroupTexts(weightGroup, 33900, 33910);
 }
 
-void TFormGraphMet::DrawOptions()
+void MetricTablePage::DrawOptions()
 {
-    DViews::DrawListMet(test_.ques.List(), OptQuesLb);
-    DViews::DrawOption(test_.graph.met.order, OptOrderCb);
-    DViews::DrawOption(test_.graph.weight, OptWeightCb);
+    Views::DrawListMetric(test_.questions.List(), questionLabel);
+    Views::DrawOption(test_.analyses.metrics.order, orderCombo);
+    Views::DrawOption(test_.analyses.weight, weightCombo);
 }
 
-void TFormGraphMet::DrawPicture(QImage& picture)
+void MetricTablePage::DrawPicture(QImage& picture)
 {
-    test_.graph.met.Draw(picture);
+    test_.analyses.metrics.Draw(picture);
 }
 
-void TFormGraphMet::FileExpSbClick()
+void MetricTablePage::FileExportButtonClick()
 {
-    DMessages::Handle(language_, kExportModule,
-                      [&]
-                      {
-                          if (const std::optional<TFormCsvOpt::Choice> choice = AskCsv(true))
-                              WriteCsv(*choice);
-                      });
+    Messages::Handle(language_, kExportModule,
+                     [&]
+                     {
+                         if (const std::optional<CsvOptionsDialog::Choice> choice = AskCsv(true))
+                             WriteCsv(*choice);
+                     });
 }
 
-void TFormGraphMet::WriteCsv(const TFormCsvOpt::Choice& choice)
+void MetricTablePage::WriteCsv(const CsvOptionsDialog::Choice& choice)
 {
     // The table's own refusal (a subject who chose himself) is shown as it
     // is, so the user learns what to correct; a file that cannot be written
     // is named with the system's reason.
     QStringList lines;
-    test_.graph.met.ToMemoCsv(lines, choice.options, choice.categories);
-    DFileWriter::Write(choice.path, DGraphMet::CsvBytes(lines, choice.options));
+    test_.analyses.metrics.ToMemoCsv(lines, choice.options, choice.categories);
+    FileWriter::Write(choice.path, MetricTable::CsvBytes(lines, choice.options));
 }

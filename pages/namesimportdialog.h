@@ -2,33 +2,33 @@
 
 #include "kit/dialogwidget.h"
 
-class DLanguage;
-class DTest;
+class InterfaceLanguage;
+class SociometricTest;
 class QComboBox;
 class QGroupBox;
 class QPlainTextEdit;
 
 // The dialog in which the user pastes or types the names of the subjects,
 // one subject a line, and picks the format of the lines.
-class TFormSubjImp : public TFormDialog
+class NamesImportDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormSubjImp(DTest& test, DLanguage& language, QWidget* parent = nullptr);
+    NamesImportDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr);
 
     // Texts, the first format and the clipboard's text; called each time
     // before the dialog opens.
     void FormShow();
-    // Imports the lines (DNamesImport: each name keeps its subject) and
+    // Imports the lines (NamesImport: each name keeps its subject) and
     // closes with OK. A text that cannot be imported, or a question answered
     // other than Yes, changes nothing and keeps the dialog open.
-    void OkBbClick() override;
+    void OkButtonClick() override;
 
-    QGroupBox* NamesGb = nullptr;
-    QPlainTextEdit* NamesMm = nullptr;
-    QGroupBox* OrderGb = nullptr;
-    QComboBox* OrderCb = nullptr;
+    QGroupBox* namesGroup = nullptr;
+    QPlainTextEdit* namesText = nullptr;
+    QGroupBox* orderGroup = nullptr;
+    QComboBox* orderCombo = nullptr;
 
 private:
-    DTest& test_;
+    SociometricTest& test_;
 };

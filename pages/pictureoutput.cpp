@@ -4,8 +4,8 @@
 #include "export/picturefile.h"
 #include "kit/buttonglyph.h"
 #include "kit/messages.h"
-#include "kit/printpreview.h"
 #include "kit/pagewidget.h"
+#include "kit/printpreview.h"
 #include "kit/savedialog.h"
 #include "language/interfacelanguage.h"
 #include "model/filewriter.h"
@@ -25,111 +25,111 @@ const char* const kSaveDialogName = "SavePictureDialog";
 const char* const kSuffixes[] = {"png", "svg", "pdf"};
 constexpr int kFilterIds[] = {28130, 28140, 28150};
 
-QToolButton* StripButton(QWidget* strip, DGlyph::Page glyph)
+QToolButton* StripButton(QWidget* strip, ButtonGlyph::Page glyph)
 {
     auto* button = new QToolButton(strip);
     button->setAutoRaise(true);
-    button->setFixedSize(TFormPage::kButtonSize, TFormPage::kButtonSize);
-    button->setIconSize(QSize(TFormPage::kIconSize, TFormPage::kIconSize));
-    button->setIcon(DGlyph::PageIcon(glyph, TFormPage::kIconSize));
+    button->setFixedSize(PageWidget::kButtonSize, PageWidget::kButtonSize);
+    button->setIconSize(QSize(PageWidget::kIconSize, PageWidget::kIconSize));
+    button->setIcon(ButtonGlyph::PageIcon(glyph, PageWidget::kIconSize));
     return button;
 }
 } // namespace
 
-TGraphOutput::TGraphOutput(DTest& test, DLanguage& language, DGraphPainting::Analysis analysis, const char* module,
-                           QWidget* strip, int y)
+PictureOutput::PictureOutput(SociometricTest& test, InterfaceLanguage& language, AnalysisPainting::Analysis analysis,
+                             const char* module, QWidget* strip, int y)
     : QObject(strip), test_(test), language_(language), analysis_(analysis), parent_(strip->parentWidget()),
       printModule_(QByteArray(module) + "::PrintSbClick()"), saveModule_(QByteArray(module) + "::SavePicSbClick()")
 {
-    PrintSb = StripButton(strip, DGlyph::Page::Print);
-    SavePicSb = StripButton(strip, DGlyph::Page::SavePicture);
+    printButton = StripButton(strip, ButtonGlyph::Page::Print);
+    savePictureButton = StripButton(strip, ButtonGlyph::Page::SavePicture);
     MoveTo(y);
-    connect(PrintSb, &QToolButton::clicked, this, &TGraphOutput::PrintSbClick);
-    connect(SavePicSb, &QToolButton::clicked, this, &TGraphOutput::SavePicSbClick);
-    ViewDesc();
+    connect(printButton, &QToolButton::clicked, this, &PictureOutput::PrintButtonClick);
+    connect(savePictureButton, &QToolButton::clicked, this, &PictureOutput::SavePictureButtonClick);
+    ViewDescription();
 }
 
-void TGraphOutput::MoveTo(int y)
+void PictureOutput::MoveTo(int y)
 {
-    PrintSb->move(2, y);
-    SavePicSb->move(2, y + TFormPage::kButtonSize);
+    printButton->move(2, y);
+    savePictureButton->move(2, y + PageWidget::kButtonSize);
 }
 
-void TGraphOutput::ViewDesc()
+void PictureOutput::ViewDescription()
 {
-    TFormPage::SetHint(PrintSb, language_.GetStr(28100));
-    TFormPage::SetHint(SavePicSb, language_.GetStr(28110));
+    PageWidget::SetHint(printButton, language_.GetText(28100));
+    PageWidget::SetHint(savePictureButton, language_.GetText(28110));
 }
 
-DGraphPainting TGraphOutput::Painting() const
+AnalysisPainting PictureOutput::Painting() const
 {
     const QStringList caption =
-        DGraphPainting::CaptionLines(analysis_, test_.graph, test_.file.FileName(), QDate::currentDate());
-    return DGraphPainting::Of(analysis_, test_.graph).WithCaption(caption);
+        AnalysisPainting::CaptionLines(analysis_, test_.analyses, test_.file.FileName(), QDate::currentDate());
+    return AnalysisPainting::Of(analysis_, test_.analyses).WithCaption(caption);
 }
 
-void TGraphOutput::PrintTo(QPrinter& printer) const
+void PictureOutput::PrintTo(QPrinter& printer) const
 {
-    const DGraphPainting painting = Painting();
+    const AnalysisPainting painting = Painting();
     printer.setResolution(kPrintDpi);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EError(60000, {printModule_.constData()});
+        throw SocioError(60000, {printModule_.constData()});
     // The painter's origin is the printable area's corner already.
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     painting.PaintFitted(painter, QRectF(QPointF(0, 0), page.size()));
     painter.end();
 }
 
-void TGraphOutput::SaveTo(const QString& path) const
+void PictureOutput::SaveTo(const QString& path) const
 {
-    DFileWriter::Write(path,
-                       DPictureFile::Bytes(DPictureFile::FormatOf(path), Painting(), DGraphPainting::Name(analysis_)));
+    FileWriter::Write(path,
+                      PictureFile::Bytes(PictureFile::FormatOf(path), Painting(), AnalysisPainting::Name(analysis_)));
 }
 
-void TGraphOutput::RunPreview(QPrinter& printer) const
+void PictureOutput::RunPreview(QPrinter& printer) const
 {
     if (printDialog_)
     {
         printDialog_(printer);
         return;
     }
-    DPrintPreview::Show(parent_, language_.GetStr(28160), printer, [this](QPrinter& target) { PrintTo(target); });
+    PrintPreview::Show(parent_, language_.GetText(28160), printer, [this](QPrinter& target) { PrintTo(target); });
 }
 
-void TGraphOutput::PrintSbClick()
+void PictureOutput::PrintButtonClick()
 {
-    DMessages::Handle(language_, printModule_.constData(),
-                      [&]
-                      {
-                          // Checked and laid out first: a test that cannot be drawn
-                          // says so before any dialog opens.
-                          const QSize size = Painting().Size();
-                          QPrinter printer(QPrinter::HighResolution);
-                          printer.setDocName(DGraphPainting::Name(analysis_));
-                          printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait);
-                          RunPreview(printer);
-                      });
+    Messages::Handle(language_, printModule_.constData(),
+                     [&]
+                     {
+                         // Checked and laid out first: a test that cannot be drawn
+                         // says so before any dialog opens.
+                         const QSize size = Painting().Size();
+                         QPrinter printer(QPrinter::HighResolution);
+                         printer.setDocName(AnalysisPainting::Name(analysis_));
+                         printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+                         RunPreview(printer);
+                     });
 }
 
-QString TGraphOutput::AskPath() const
+QString PictureOutput::AskPath() const
 {
     if (saveDialog_)
         return saveDialog_();
-    QList<TSaveDialog::Kind> kinds;
+    QList<SaveDialog::Kind> kinds;
     for (std::size_t i = 0; i < std::size(kFilterIds); ++i)
-        kinds.append({language_.GetStr(kFilterIds[i]), QLatin1String(kSuffixes[i])});
-    return TSaveDialog::Ask(parent_, kSaveDialogName, language_.GetStr(28120), kinds);
+        kinds.append({language_.GetText(kFilterIds[i]), QLatin1String(kSuffixes[i])});
+    return SaveDialog::Ask(parent_, kSaveDialogName, language_.GetText(28120), kinds);
 }
 
-void TGraphOutput::SavePicSbClick()
+void PictureOutput::SavePictureButtonClick()
 {
-    DMessages::Handle(language_, saveModule_.constData(),
-                      [&]
-                      {
-                          const QString path = AskPath();
-                          if (!path.isEmpty())
-                              SaveTo(path);
-                      });
+    Messages::Handle(language_, saveModule_.constData(),
+                     [&]
+                     {
+                         const QString path = AskPath();
+                         if (!path.isEmpty())
+                             SaveTo(path);
+                     });
 }

@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormQuesOpt::TFormQuesOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent)
-    : TFormDialog(language, "FormQuesOpt", parent), test_(test), page_(page)
+QuestionOptionsDialog::QuestionOptionsDialog(SociometricTest& test, InterfaceLanguage& language, PageWidget& page,
+                                             QWidget* parent)
+    : DialogWidget(language, "FormQuesOpt", parent), test_(test), page_(page)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(192, 137);
@@ -27,61 +28,62 @@ TFormQuesOpt::TFormQuesOpt(DTest& test, DLanguage& language, TFormPage& page, QW
     auto* field = new QVBoxLayout(top);
     field->setContentsMargins(15, 16, 15, 0);
     field->setSpacing(3);
-    QuesNumLb = new QLabel(top);
-    QuesNumLb->setObjectName(QStringLiteral("QuesNumLb"));
-    QuesNumLb->setFixedHeight(13);
-    QuesNumLe = new QLineEdit(top);
-    QuesNumLe->setObjectName(QStringLiteral("QuesNumLe"));
-    QuesNumLe->setFixedSize(121, 21);
-    QuesNumLb->setBuddy(QuesNumLe);
-    field->addWidget(QuesNumLb);
-    field->addWidget(QuesNumLe);
+    questionNumberLabel = new QLabel(top);
+    questionNumberLabel->setObjectName(QStringLiteral("QuesNumLb"));
+    questionNumberLabel->setFixedHeight(13);
+    questionNumberEdit = new QLineEdit(top);
+    questionNumberEdit->setObjectName(QStringLiteral("QuesNumLe"));
+    questionNumberEdit->setFixedSize(121, 21);
+    questionNumberLabel->setBuddy(questionNumberEdit);
+    field->addWidget(questionNumberLabel);
+    field->addWidget(questionNumberEdit);
     field->addStretch(1);
     layout->addWidget(top, 1);
 
     // The button band, 61 high, buttons 19 from its top and 17 from the left.
     AddButtonBand(layout, 61, QMargins(17, 19, 18, 17), 6, 76);
-    CancelB->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 }
 
-void TFormQuesOpt::FormShow()
+void QuestionOptionsDialog::FormShow()
 {
-    DMessages::Handle(language_, "TFormQuesOpt::FormShow()",
-                      [&]
-                      {
-                          setWindowTitle(language_.GetStr(11500));
-                          QuesNumLb->setText(language_.GetStr(11510));
-                          const QString hint = language_.GetStr(11520);
-                          QuesNumLb->setToolTip(hint);
-                          QuesNumLe->setToolTip(hint);
-                          QuesNumLe->setText(QString::number(test_.ques.List().GetSize()));
-                          QuesNumLe->selectAll();
-                          QuesNumLe->setFocus();
-                      });
+    Messages::Handle(language_, "TFormQuesOpt::FormShow()",
+                     [&]
+                     {
+                         setWindowTitle(language_.GetText(11500));
+                         questionNumberLabel->setText(language_.GetText(11510));
+                         const QString hint = language_.GetText(11520);
+                         questionNumberLabel->setToolTip(hint);
+                         questionNumberEdit->setToolTip(hint);
+                         questionNumberEdit->setText(QString::number(test_.questions.List().GetSize()));
+                         questionNumberEdit->selectAll();
+                         questionNumberEdit->setFocus();
+                     });
 }
 
-void TFormQuesOpt::OkBbClick()
+void QuestionOptionsDialog::OkButtonClick()
 {
     bool accepted = false;
-    DMessages::Handle(language_, "TFormQuesOpt::OkBbClick()",
-                      [&]
-                      {
-                          const DDataLoss loss = DDataLoss::QuestionCount(test_, QuesNumLe->text());
-                          if (!DMessages::Confirm(language_, loss.Question()))
-                              return;
-                          DCommandWhole::Run(
-                              test_, 26120, [&] { test_.ques.List().SetSize(QuesNumLe->text()); }, page_.Pusher());
-                          accepted = true;
-                      });
+    Messages::Handle(language_, "TFormQuesOpt::OkBbClick()",
+                     [&]
+                     {
+                         const DataLoss loss = DataLoss::QuestionCount(test_, questionNumberEdit->text());
+                         if (!Messages::Confirm(language_, loss.Question()))
+                             return;
+                         WholeTestCommand::Run(
+                             test_, 26120, [&] { test_.questions.List().SetSize(questionNumberEdit->text()); },
+                             page_.Pusher());
+                         accepted = true;
+                     });
     if (!accepted)
     {
         // Nothing changed: the user corrects the number where it was typed.
-        QuesNumLe->setFocus();
-        QuesNumLe->selectAll();
+        questionNumberEdit->setFocus();
+        questionNumberEdit->selectAll();
         return;
     }
     // The number is taken; a failed redraw is shown but does not keep the
     // dialog open over a change already made.
-    DMessages::Handle(language_, "TFormQuesOpt::OkBbClick()", [&] { page_.Draw(); });
+    Messages::Handle(language_, "TFormQuesOpt::OkBbClick()", [&] { page_.Draw(); });
     accept();
 }

@@ -2,30 +2,31 @@
 
 #include "kit/dialogwidget.h"
 
-class DLanguage;
-class DTest;
-class TFormPage;
+class InterfaceLanguage;
+class SociometricTest;
+class PageWidget;
 class QLabel;
 class QLineEdit;
 
 // The questions options dialog: the number of questions of the test.
 // Created once and shown modally by the questions page.
-class TFormQuesOpt : public TFormDialog
+class QuestionOptionsDialog : public DialogWidget
 {
     Q_OBJECT
 public:
     // page is the questions page, redrawn after an accepted change.
-    TFormQuesOpt(DTest& test, DLanguage& language, TFormPage& page, QWidget* parent = nullptr);
+    QuestionOptionsDialog(SociometricTest& test, InterfaceLanguage& language, PageWidget& page,
+                          QWidget* parent = nullptr);
 
     // Texts and the current number, before every showing.
     void FormShow();
     // Accepts the number and closes, or shows why not and stays open.
-    void OkBbClick() override;
+    void OkButtonClick() override;
 
-    QLabel* QuesNumLb = nullptr;
-    QLineEdit* QuesNumLe = nullptr;
+    QLabel* questionNumberLabel = nullptr;
+    QLineEdit* questionNumberEdit = nullptr;
 
 private:
-    DTest& test_;
-    TFormPage& page_;
+    SociometricTest& test_;
+    PageWidget& page_;
 };

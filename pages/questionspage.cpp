@@ -8,10 +8,10 @@
 #include "kit/pagehost.h"
 #include "kit/tablegrid.h"
 #include "language/interfacelanguage.h"
-#include "pages/questionoptionsdialog.h"
 #include "pages/commands/textcommand.h"
 #include "pages/commands/valuecommand.h"
 #include "pages/commands/wholetestcommand.h"
+#include "pages/questionoptionsdialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ constexpr int kBandHeight = 65;
 // part of the two button pictures.
 void PaintSheet(QPainter& p, const QRectF& sheet)
 {
-    p.setPen(QPen(DGlyph::Outline(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(ButtonGlyph::Outline(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawRoundedRect(sheet, 2, 2);
     const QColor marks[] = {QColor(0x3C, 0xA0, 0x4B), QColor(0xD2, 0x4B, 0x3C), QColor(0x3C, 0xA0, 0x4B)};
@@ -39,7 +39,7 @@ void PaintSheet(QPainter& p, const QRectF& sheet)
         p.setPen(Qt::NoPen);
         p.setBrush(marks[k]);
         p.drawEllipse(QPointF(sheet.left() + 7, y), 3, 3);
-        p.setPen(QPen(DGlyph::Line(), 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ButtonGlyph::Line(), 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(sheet.left() + 13, y), QPointF(sheet.right() - 5, y));
     }
 }
@@ -48,7 +48,7 @@ void PaintSheet(QPainter& p, const QRectF& sheet)
 void PaintOptions(QPainter& p)
 {
     PaintSheet(p, QRectF(4, 6, 26, 33));
-    DGlyph::PaintSpin(p);
+    ButtonGlyph::PaintSpin(p);
 }
 
 // The questions come into this test from another file: an arrow into the
@@ -56,14 +56,14 @@ void PaintOptions(QPainter& p)
 void PaintImport(QPainter& p)
 {
     PaintSheet(p, QRectF(14, 6, 26, 33));
-    p.setPen(QPen(DGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(DGlyph::Arrow());
-    p.drawPath(DGlyph::BlockArrow(3, 11, 22, 26, 4, 11));
+    p.setPen(QPen(ButtonGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ButtonGlyph::Arrow());
+    p.drawPath(ButtonGlyph::BlockArrow(3, 11, 22, 26, 4, 11));
 }
 } // namespace
 
-TFormQues::TFormQues(DTest& test, DLanguage& language, TFormHost& main, QWidget* parent)
-    : TFormPage(parent), test_(test), language_(language), main_(main)
+QuestionsPage::QuestionsPage(SociometricTest& test, InterfaceLanguage& language, PageHost& main, QWidget* parent)
+    : PageWidget(parent), test_(test), language_(language), main_(main)
 {
     setObjectName(QStringLiteral("FormQues"));
 
@@ -78,13 +78,13 @@ TFormQues::TFormQues(DTest& test, DLanguage& language, TFormHost& main, QWidget*
     buttons->setSpacing(0);
     auto makeButton = [&](const char* name, void (*paint)(QPainter&))
     {
-        QToolButton* button = MakeStripButton(strip, DGlyph::Icon(kIconSize, paint));
+        QToolButton* button = MakeStripButton(strip, ButtonGlyph::Icon(kIconSize, paint));
         button->setObjectName(QLatin1String(name));
         buttons->addWidget(button);
         return button;
     };
-    OptionsSb = makeButton("OptionsSb", PaintOptions);
-    ImportSb = makeButton("ImportSb", PaintImport);
+    optionsButton = makeButton("OptionsSb", PaintOptions);
+    importButton = makeButton("ImportSb", PaintImport);
     buttons->addStretch(1);
     layout->addWidget(strip);
 
@@ -97,176 +97,174 @@ TFormQues::TFormQues(DTest& test, DLanguage& language, TFormHost& main, QWidget*
     band->setFixedHeight(kBandHeight);
     auto* bandLayout = new QHBoxLayout(band);
     bandLayout->setContentsMargins(0, 8, 0, 0);
-    SumGb = new QGroupBox(band);
-    SumGb->setObjectName(QStringLiteral("SumGb"));
-    SumGb->setFixedSize(457, 49);
-    SumQuesSt = new QLabel(SumGb);
-    SumQuesSt->setObjectName(QStringLiteral("SumQuesSt"));
-    SumQuesSt->setGeometry(14, 19, 425, 17);
-    SumQuesSt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SumQuesSt->setIndent(3);
-    bandLayout->addWidget(SumGb, 0, Qt::AlignLeft | Qt::AlignTop);
+    summaryGroup = new QGroupBox(band);
+    summaryGroup->setObjectName(QStringLiteral("SumGb"));
+    summaryGroup->setFixedSize(457, 49);
+    summaryQuestionLabel = new QLabel(summaryGroup);
+    summaryQuestionLabel->setObjectName(QStringLiteral("SumQuesSt"));
+    summaryQuestionLabel->setGeometry(14, 19, 425, 17);
+    summaryQuestionLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    summaryQuestionLabel->setIndent(3);
+    bandLayout->addWidget(summaryGroup, 0, Qt::AlignLeft | Qt::AlignTop);
     bandLayout->addStretch(1);
     column->addWidget(band);
 
-    StringGrid = new TGrid(body);
-    StringGrid->setObjectName(QStringLiteral("StringGrid"));
-    StringGrid->SetTyping([](int c) { return c == kTextColumn; }, [this](int c, int r) { StringGridToggle(c, r); },
-                          [this] { StringGridKeyUp(); });
-    StringGrid->SetCellEdited([this](int, int row, const QString& before, const QString& after)
-                              { StringGridCellEdited(row, before, after); });
-    StringGrid->SetMouseMove([this](int x, int y) { StringGridMouseMove(x, y); });
-    StringGrid->ShowFixedInHeaders();
-    StringGrid->setColumnCount(3);
-    StringGrid->setRowCount(1);
-    column->addWidget(StringGrid, 1);
+    grid = new TableGrid(body);
+    grid->setObjectName(QStringLiteral("StringGrid"));
+    grid->SetTyping([](int c) { return c == kTextColumn; }, [this](int c, int r) { GridToggle(c, r); },
+                    [this] { GridKeyUp(); });
+    grid->SetCellEdited([this](int, int row, const QString& before, const QString& after)
+                        { GridCellEdited(row, before, after); });
+    grid->SetMouseMove([this](int x, int y) { GridMouseMove(x, y); });
+    grid->ShowFixedInHeaders();
+    grid->setColumnCount(3);
+    grid->setRowCount(1);
+    column->addWidget(grid, 1);
     layout->addWidget(body, 1);
 
-    FormQuesOpt = new TFormQuesOpt(test_, language_, *this, this);
+    questionOptionsDialog = new QuestionOptionsDialog(test_, language_, *this, this);
 
-    connect(OptionsSb, &QToolButton::clicked, this, &TFormQues::OptionsSbClick);
-    connect(ImportSb, &QToolButton::clicked, this, &TFormQues::ImportSbClick);
+    connect(optionsButton, &QToolButton::clicked, this, &QuestionsPage::OptionsButtonClick);
+    connect(importButton, &QToolButton::clicked, this, &QuestionsPage::ImportButtonClick);
 
-    ViewDesc();
+    ViewDescription();
 }
 
-DQuesList& TFormQues::List()
+QuestionList& QuestionsPage::List()
 {
-    return test_.ques.List();
+    return test_.questions.List();
 }
 
-void TFormQues::ViewDesc()
+void QuestionsPage::ViewDescription()
 {
-    SumGb->setTitle(language_.GetStr(11000));
-    SetHint(OptionsSb, language_.GetStr(11030));
-    SetHint(ImportSb, language_.GetStr(11040));
-    StringGrid->setAccessibleName(language_.GetStr(10500));
-    StringGrid->setAccessibleDescription(language_.GetStr(35590));
-    StringGrid->setColumnCount(3);
-    if (StringGrid->rowCount() < 1)
-        StringGrid->setRowCount(1);
+    summaryGroup->setTitle(language_.GetText(11000));
+    SetHint(optionsButton, language_.GetText(11030));
+    SetHint(importButton, language_.GetText(11040));
+    grid->setAccessibleName(language_.GetText(10500));
+    grid->setAccessibleDescription(language_.GetText(35590));
+    grid->setColumnCount(3);
+    if (grid->rowCount() < 1)
+        grid->setRowCount(1);
     const int ids[] = {11200, 11210, 11220};
     for (int column = 0; column < 3; ++column)
     {
-        const QString text = language_.GetStr(ids[column]);
-        if (QTableWidgetItem* item = StringGrid->item(0, column))
+        const QString text = language_.GetText(ids[column]);
+        if (QTableWidgetItem* item = grid->item(0, column))
             item->setText(text);
         else
-            StringGrid->setItem(0, column, new QTableWidgetItem(text));
+            grid->setItem(0, column, new QTableWidgetItem(text));
     }
-    StringGrid->DressCells();
-    StringGrid->setRowHeight(0, main_.CellHeight());
+    grid->DressCells();
+    grid->setRowHeight(0, main_.CellHeight());
 }
 
-void TFormQues::Draw()
+void QuestionsPage::Draw()
 {
     if (!IsTabShown())
         return;
-    StringGrid->CancelEdit();
-    DViews::DrawSummary(List().SummaryText(), SumQuesSt);
-    DViews::DrawQuestions(List(), StringGrid);
-    StringGrid->DressCells();
+    grid->CancelEdit();
+    Views::DrawSummary(List().SummaryText(), summaryQuestionLabel);
+    Views::DrawQuestions(List(), grid);
+    grid->DressCells();
     SetRowHeights();
 }
 
-void TFormQues::SetRowHeights()
+void QuestionsPage::SetRowHeights()
 {
     // The rows are as high as a one-line edit field of the main window, so
     // the in-place editor fits its cell.
     const int height = main_.CellHeight();
-    for (int row = 0; row < StringGrid->rowCount(); ++row)
-        StringGrid->setRowHeight(row, height);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowHeight(row, height);
 }
 
-void TFormQues::showEvent(QShowEvent* event)
+void QuestionsPage::showEvent(QShowEvent* event)
 {
-    TFormPage::showEvent(event);
+    PageWidget::showEvent(event);
     FormShow();
 }
 
-void TFormQues::FormShow()
+void QuestionsPage::FormShow()
 {
-    DMessages::Handle(language_, "TFormQues::FormShow()",
-                      [&]
-                      {
-                          ViewDesc();
-                          // Filled first: the grid has no question rows to select before.
-                          Draw();
-                          TakeFocus(StringGrid);
-                          if (StringGrid->rowCount() > 1)
-                              StringGrid->setCurrentCell(1, kTextColumn);
-                      });
+    Messages::Handle(language_, "TFormQues::FormShow()",
+                     [&]
+                     {
+                         ViewDescription();
+                         // Filled first: the grid has no question rows to select before.
+                         Draw();
+                         TakeFocus(grid);
+                         if (grid->rowCount() > 1)
+                             grid->setCurrentCell(1, kTextColumn);
+                     });
 }
 
-void TFormQues::StringGridToggle(int column, int row)
+void QuestionsPage::GridToggle(int column, int row)
 {
     if (column != kTypeColumn)
         return;
-    DMessages::Handle(
-        language_, "TFormQues::StringGridToggle()",
-        [&]
-        {
-            DQuesElemType& type = List().GetSelected(row - 1).type;
-            const qint32 before = type.GetValue();
-            const QString text = type.Invert();
-            Push(new DCommandValue(test_, DCommandValue::Field::QuesType, row - 1, before, type.GetValue()));
-            if (QTableWidgetItem* item = StringGrid->item(row, kTypeColumn))
-                item->setText(text);
-            DViews::DrawSummary(List().SummaryText(), SumQuesSt);
-        });
+    Messages::Handle(language_, "TFormQues::StringGridToggle()",
+                     [&]
+                     {
+                         QuestionPolarity& type = List().GetSelected(row - 1).type;
+                         const qint32 before = type.GetValue();
+                         const QString text = type.Invert();
+                         Push(new ValueCommand(test_, ValueCommand::Field::QuesType, row - 1, before, type.GetValue()));
+                         if (QTableWidgetItem* item = grid->item(row, kTypeColumn))
+                             item->setText(text);
+                         Views::DrawSummary(List().SummaryText(), summaryQuestionLabel);
+                     });
 }
 
-void TFormQues::StringGridKeyUp()
+void QuestionsPage::GridKeyUp()
 {
-    DMessages::Handle(language_, "TFormQues::StringGridKeyUp()",
-                      [&]
-                      {
-                          const int row = StringGrid->currentRow();
-                          if (StringGrid->currentColumn() != kTextColumn || row < 1)
-                              return;
-                          const QTableWidgetItem* item = StringGrid->item(row, kTextColumn);
-                          text_ = item ? item->text() : QString();
-                          List().GetSelected(row - 1).text.UserUpdate(text_);
-                      });
+    Messages::Handle(language_, "TFormQues::StringGridKeyUp()",
+                     [&]
+                     {
+                         const int row = grid->currentRow();
+                         if (grid->currentColumn() != kTextColumn || row < 1)
+                             return;
+                         const QTableWidgetItem* item = grid->item(row, kTextColumn);
+                         text_ = item ? item->text() : QString();
+                         List().GetSelected(row - 1).text.UserUpdate(text_);
+                     });
 }
 
-void TFormQues::StringGridCellEdited(int row, const QString& before, const QString& after)
+void QuestionsPage::GridCellEdited(int row, const QString& before, const QString& after)
 {
-    DMessages::Handle(language_, "TFormQues::StringGridCellEdited()",
-                      [&] { Push(new DCommandText(test_, DCommandText::Field::QuesText, row - 1, before, after)); });
+    Messages::Handle(language_, "TFormQues::StringGridCellEdited()",
+                     [&] { Push(new TextCommand(test_, TextCommand::Field::QuesText, row - 1, before, after)); });
 }
 
-void TFormQues::StringGridMouseMove(int x, int)
+void QuestionsPage::GridMouseMove(int x, int)
 {
-    DMessages::Handle(language_, "TFormQues::StringGridMouseMove()",
-                      [&] { StringGrid->PointHandOver(kTypeColumn, x); });
+    Messages::Handle(language_, "TFormQues::StringGridMouseMove()", [&] { grid->PointHandOver(kTypeColumn, x); });
 }
 
-void TFormQues::ImportSbClick()
+void QuestionsPage::ImportButtonClick()
 {
-    DMessages::Handle(language_, "TFormQues::ImportSbClick()",
-                      [&]
-                      {
-                          const QString path = main_.AskOpenPath();
-                          if (path.isEmpty())
-                              return;
-                          DTest imported;
-                          const DDataLoss loss = DDataLoss::QuestionImport(test_, path, imported);
-                          if (!DMessages::Confirm(language_, loss.Question()))
-                              return;
-                          DCommandWhole::Run(
-                              test_, 26130, [&] { test_.TakeQuestions(imported); }, Pusher());
-                          Draw();
-                      });
+    Messages::Handle(language_, "TFormQues::ImportSbClick()",
+                     [&]
+                     {
+                         const QString path = main_.AskOpenPath();
+                         if (path.isEmpty())
+                             return;
+                         SociometricTest imported;
+                         const DataLoss loss = DataLoss::QuestionImport(test_, path, imported);
+                         if (!Messages::Confirm(language_, loss.Question()))
+                             return;
+                         WholeTestCommand::Run(
+                             test_, 26130, [&] { test_.TakeQuestions(imported); }, Pusher());
+                         Draw();
+                     });
 }
 
-void TFormQues::OptionsSbClick()
+void QuestionsPage::OptionsButtonClick()
 {
-    DMessages::Handle(language_, "TFormQues::OptionsSbClick()",
-                      [&]
-                      {
-                          FormQuesOpt->FormShow();
-                          ExecDialog(*FormQuesOpt);
-                          DViews::DrawSummary(List().SummaryText(), SumQuesSt);
-                      });
+    Messages::Handle(language_, "TFormQues::OptionsSbClick()",
+                     [&]
+                     {
+                         questionOptionsDialog->FormShow();
+                         ExecDialog(*questionOptionsDialog);
+                         Views::DrawSummary(List().SummaryText(), summaryQuestionLabel);
+                     });
 }

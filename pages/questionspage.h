@@ -5,11 +5,11 @@
 
 #include <QString>
 
-class DLanguage;
-class DQuesList;
-class DTest;
-class TFormHost;
-class TFormQuesOpt;
+class InterfaceLanguage;
+class QuestionList;
+class SociometricTest;
+class PageHost;
+class QuestionOptionsDialog;
 class QGroupBox;
 class QLabel;
 class QToolButton;
@@ -18,28 +18,28 @@ class QToolButton;
 // edited in place, Space or a click in the type column toggling the polarity, the
 // summary line above it, the options dialog and the import of the questions
 // of another test file.
-class TFormQues : public TFormPage
+class QuestionsPage : public PageWidget
 {
     Q_OBJECT
 public:
-    TFormQues(DTest& test, DLanguage& language, TFormHost& main, QWidget* parent = nullptr);
+    QuestionsPage(SociometricTest& test, InterfaceLanguage& language, PageHost& main, QWidget* parent = nullptr);
 
-    void ViewDesc() override;
+    void ViewDescription() override;
     void Draw() override;
 
     // Event handlers, public so that they can be driven without a screen.
     void FormShow();
     // Space or a click on a cell: one of the type column toggles that
     // question's polarity.
-    void StringGridToggle(int column, int row);
+    void GridToggle(int column, int row);
     // Stores the text of the current text cell into its question.
-    void StringGridKeyUp();
+    void GridKeyUp();
     // A text cell left with a text other than it had: one step.
-    void StringGridCellEdited(int row, const QString& before, const QString& after);
+    void GridCellEdited(int row, const QString& before, const QString& after);
     // Viewport coordinates of the pointer over the grid.
-    void StringGridMouseMove(int x, int y);
-    void ImportSbClick();
-    void OptionsSbClick();
+    void GridMouseMove(int x, int y);
+    void ImportButtonClick();
+    void OptionsButtonClick();
 
     // Grid columns; row 0 and column 0 stand for the fixed header row and
     // column.
@@ -47,23 +47,23 @@ public:
     static constexpr int kTypeColumn = 1;
     static constexpr int kTextColumn = 2;
 
-    QToolButton* OptionsSb = nullptr;
-    QToolButton* ImportSb = nullptr;
-    QGroupBox* SumGb = nullptr;
-    QLabel* SumQuesSt = nullptr;
-    TGrid* StringGrid = nullptr;
-    TFormQuesOpt* FormQuesOpt = nullptr;
+    QToolButton* optionsButton = nullptr;
+    QToolButton* importButton = nullptr;
+    QGroupBox* summaryGroup = nullptr;
+    QLabel* summaryQuestionLabel = nullptr;
+    TableGrid* grid = nullptr;
+    QuestionOptionsDialog* questionOptionsDialog = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    DQuesList& List();
+    QuestionList& List();
     void SetRowHeights();
 
-    DTest& test_;
-    DLanguage& language_;
-    TFormHost& main_;
+    SociometricTest& test_;
+    InterfaceLanguage& language_;
+    PageHost& main_;
     // The cell text last stored into a question.
     QString text_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/pagewidget.h"
 #include "sociogram/sociogramarrangement.h"
 #include "sociogram/sociogramoverlay.h"
-#include "kit/pagewidget.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,10 +11,10 @@
 
 #include <cstddef>
 
-class DGraphSoc;
-class DLanguage;
-class DSubjElem;
-class DTest;
+class SociogramAnalysis;
+class InterfaceLanguage;
+class SubjectRecord;
+class SociometricTest;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -27,17 +27,17 @@ class QPainter;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
-class TFormGraphSoc;
-class TGraphOutput;
+class SociogramPage;
+class PictureOutput;
 
 // The sociogram picture on the page: paints the picture and hands the mouse
 // to the page. It always has the picture's size in the sociogram's 96-dpi
 // pixels, so widget coordinates are the sociogram's coordinates, however
 // many device pixels the picture has for the screen.
-class TFormGraphSocImage : public QWidget
+class SociogramImage : public QWidget
 {
 public:
-    explicit TFormGraphSocImage(TFormGraphSoc& page, QWidget* parent = nullptr);
+    explicit SociogramImage(SociogramPage& page, QWidget* parent = nullptr);
 
     QImage& Picture() { return picture_; }
     const QImage& Picture() const { return picture_; }
@@ -54,7 +54,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    TFormGraphSoc& page_;
+    SociogramPage& page_;
     QImage picture_;
 };
 
@@ -68,24 +68,24 @@ private:
 // again, so it costs a few small copies and lines, never a full drawing.
 // Only a drag, at its first move and at its end, redraws the background:
 // without the dragged subject, then with it at its new place.
-class TFormGraphSoc : public TFormPage
+class SociogramPage : public PageWidget
 {
     Q_OBJECT
 public:
-    TFormGraphSoc(DTest& test, DLanguage& language, QWidget* parent = nullptr);
+    SociogramPage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr);
 
-    void ViewDesc() override;
+    void ViewDescription() override;
     void Draw() override;
-    QScrollArea* ScrollBox() override { return ScrollBox1; }
+    QScrollArea* ScrollBox() override { return pictureScroll; }
 
     // Handlers of the controls.
-    void OptSbClick();
-    void ClipExpSbClick();
-    void OptTypeCbChange();
-    void OptSubjDimCbChange();
-    void OptQuesLbClickCheck();
-    void OptDimBtClick();
-    void OptElasCbChange();
+    void OptionsButtonClick();
+    void ClipboardExportButtonClick();
+    void TypeComboChange();
+    void SubjectSizeComboChange();
+    void QuestionLabelClickCheck();
+    void SizeButtonClick();
+    void ElasticComboChange();
     void ImageMouseMove(int x, int y);
     void ImageMouseDown(Qt::MouseButton button, int x, int y);
     void ImageMouseUp(Qt::MouseButton button, int x, int y);
@@ -94,49 +94,49 @@ public:
     // same and the arrangements.
     void ImageDoubleClick(Qt::MouseButton button, int x, int y);
     void ImageContextMenu(const QPoint& globalPosition, int x, int y);
-    void OptArrangeBtClick(DGraphSocArrange::Kind kind);
+    void ArrangeButtonClick(SociogramArrangement::Kind kind);
     // One of the drawing options was switched: one step for the user.
-    void OptLookCbClick();
+    void LookComboClick();
 
     // Every automatic change of the positions of one sociogram type goes
     // through here (list order), with the rings the arrangement drew (none
     // but in rings), so that it is one step for the user.
-    void ApplyPositions(bool acceptance, const std::vector<QPoint>& positions, const DGraphSocRings::Ring& rings);
+    void ApplyPositions(bool acceptance, const std::vector<QPoint>& positions, const SociogramRings::Ring& rings);
     // Pins or unpins the subject's box in the sociogram of the current type.
-    void TogglePin(const DSubjElem& subject);
+    void TogglePin(const SubjectRecord& subject);
 
     // Controls, named as the rest of the application refers to them.
-    QToolButton* OptSb = nullptr;
-    QToolButton* ClipExpSb = nullptr;
-    TGraphOutput* Output = nullptr;
-    QWidget* OptPn = nullptr;
-    QGroupBox* OptTypeGb = nullptr;
-    QComboBox* OptTypeCb = nullptr;
-    QGroupBox* OptSubjDimGb = nullptr;
-    QComboBox* OptSubjDimCb = nullptr;
-    QGroupBox* OptQuesGb = nullptr;
-    QListWidget* OptQuesLb = nullptr;
-    QGroupBox* OptDimGb = nullptr;
-    QLabel* OptDimXLb = nullptr;
-    QLineEdit* OptDimXLe = nullptr;
-    QLabel* OptDimYLb = nullptr;
-    QLineEdit* OptDimYLe = nullptr;
-    QPushButton* OptDimBt = nullptr;
-    QGroupBox* OptElasGb = nullptr;
-    QComboBox* OptElasCb = nullptr;
-    QGroupBox* OptArrGb = nullptr;
-    QPushButton* OptArrTiesBt = nullptr;
-    QPushButton* OptArrRingsBt = nullptr;
-    QGroupBox* OptLookGb = nullptr;
-    QCheckBox* OptNamesAboveCb = nullptr;
-    QCheckBox* OptPlainCirclesCb = nullptr;
-    QCheckBox* OptTopmostPickCb = nullptr;
-    QMenu* PinPm = nullptr;
-    QAction* PinAc = nullptr;
-    QAction* ArrTiesAc = nullptr;
-    QAction* ArrRingsAc = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    TFormGraphSocImage* Image = nullptr;
+    QToolButton* optionsButton = nullptr;
+    QToolButton* clipboardExportButton = nullptr;
+    PictureOutput* pictureOutput = nullptr;
+    QWidget* optionsPanel = nullptr;
+    QGroupBox* typeGroup = nullptr;
+    QComboBox* typeCombo = nullptr;
+    QGroupBox* subjectSizeGroup = nullptr;
+    QComboBox* subjectSizeCombo = nullptr;
+    QGroupBox* questionGroup = nullptr;
+    QListWidget* questionLabel = nullptr;
+    QGroupBox* sizeGroup = nullptr;
+    QLabel* sizeXLabel = nullptr;
+    QLineEdit* sizeXEdit = nullptr;
+    QLabel* sizeYLabel = nullptr;
+    QLineEdit* sizeYEdit = nullptr;
+    QPushButton* sizeButton = nullptr;
+    QGroupBox* elasticGroup = nullptr;
+    QComboBox* elasticCombo = nullptr;
+    QGroupBox* arrangeGroup = nullptr;
+    QPushButton* arrangeTiesButton = nullptr;
+    QPushButton* arrangeRingsButton = nullptr;
+    QGroupBox* lookGroup = nullptr;
+    QCheckBox* namesAboveCombo = nullptr;
+    QCheckBox* plainCirclesCombo = nullptr;
+    QCheckBox* topmostPickCombo = nullptr;
+    QMenu* pinMenu = nullptr;
+    QAction* pinAction = nullptr;
+    QAction* arrangeTiesAction = nullptr;
+    QAction* arrangeRingsAction = nullptr;
+    QScrollArea* pictureScroll = nullptr;
+    SociogramImage* pictureView = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,7 +145,7 @@ private:
     void CreateControls();
     // Stores an option change as one step of the history.
     void ChangeOptions(const std::function<void()>& update);
-    // The full drawing of the sociogram into Image, at the screen's density.
+    // The full drawing of the sociogram into pictureView, at the screen's density.
     void DrawPicture();
     // The picture at 96 dpi without pin marks and focus, drawn apart from
     // the screen's picture, which is then drawn again.
@@ -155,9 +155,9 @@ private:
     void MouseMove(int x, int y);
     void MouseLeftDown(int x, int y);
     void MouseLeftUp(int x, int y);
-    bool IsMouseOn(int x, int y, const DSubjElem& subject) const;
+    bool IsMouseOn(int x, int y, const SubjectRecord& subject) const;
     // The subject under the point, the first in list order; null for none.
-    DSubjElem* SubjectAt(int x, int y);
+    SubjectRecord* SubjectAt(int x, int y);
     // Whether the picture shows a sociogram of the current subject records,
     // so that the sociogram's lists may be walked.
     bool IsCurrent() const;
@@ -172,10 +172,10 @@ private:
     // the overlay over it.
     void RedrawBackground();
 
-    DTest& test_;
-    DLanguage& language_;
-    DGraphSoc& soc_;
-    DGraphSocOverlay overlay_;
+    SociometricTest& test_;
+    InterfaceLanguage& language_;
+    SociogramAnalysis& sociogram_;
+    SociogramOverlay overlay_;
     // Whether the background leaves out the dragged subject.
     bool liftedOut_ = false;
     // A click on a box, not a drag, puts its ties in focus; a click on the
@@ -185,7 +185,7 @@ private:
     // the background.
     qint32 menuSubjectId_ = 0;
     bool current_ = false;
-    const DSubjElem* drawnData_ = nullptr;
+    const SubjectRecord* drawnData_ = nullptr;
     std::size_t drawnCount_ = 0;
     // The box being dragged (index in the subject list, -1 for none) and
     // where it stood when the drag began: the whole drag is one step.

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormSubjOpt::TFormSubjOpt(DTest& test, DLanguage& language, QWidget* parent)
-    : TFormDialog(language, "FormSubjOpt", parent), test_(test), list_(test.subj.List())
+SubjectOptionsDialog::SubjectOptionsDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent)
+    : DialogWidget(language, "FormSubjOpt", parent), test_(test), list_(test.subjects.List())
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -24,56 +24,56 @@ TFormSubjOpt::TFormSubjOpt(DTest& test, DLanguage& language, QWidget* parent)
     auto* field = new QVBoxLayout(top);
     field->setContentsMargins(24, 16, 24, 0);
     field->setSpacing(3);
-    NumSt = new QLabel(top);
-    NumSt->setObjectName(QStringLiteral("NumSt"));
-    NumLe = new QLineEdit(top);
-    NumLe->setObjectName(QStringLiteral("NumLe"));
-    NumLe->setFixedSize(121, 21);
-    NumSt->setFixedHeight(13);
-    NumSt->setBuddy(NumLe);
-    field->addWidget(NumSt);
-    field->addWidget(NumLe);
+    numberLabel = new QLabel(top);
+    numberLabel->setObjectName(QStringLiteral("NumSt"));
+    numberEdit = new QLineEdit(top);
+    numberEdit->setObjectName(QStringLiteral("NumLe"));
+    numberEdit->setFixedSize(121, 21);
+    numberLabel->setFixedHeight(13);
+    numberLabel->setBuddy(numberEdit);
+    field->addWidget(numberLabel);
+    field->addWidget(numberEdit);
     field->addStretch(1);
     layout->addWidget(top, 1);
 
     // The buttons 16 pixels above the bottom edge.
     AddButtonBand(layout, 60, QMargins(24, 19, 24, 16), 6, 75);
-    CancelB->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 
     setFixedSize(205, 136);
 }
 
-void TFormSubjOpt::FormShow()
+void SubjectOptionsDialog::FormShow()
 {
-    setWindowTitle(language_.GetStr(12500));
-    NumSt->setText(language_.GetStr(12510));
-    NumSt->setToolTip(language_.GetStr(12520));
-    NumLe->setToolTip(language_.GetStr(12520));
-    NumLe->setText(QString::number(list_.GetSize()));
-    NumLe->selectAll();
-    NumLe->setFocus();
+    setWindowTitle(language_.GetText(12500));
+    numberLabel->setText(language_.GetText(12510));
+    numberLabel->setToolTip(language_.GetText(12520));
+    numberEdit->setToolTip(language_.GetText(12520));
+    numberEdit->setText(QString::number(list_.GetSize()));
+    numberEdit->selectAll();
+    numberEdit->setFocus();
 }
 
-void TFormSubjOpt::OkBbClick()
+void SubjectOptionsDialog::OkButtonClick()
 {
     bool applied = false;
-    DMessages::Handle(language_, "TFormSubjOpt::OkBbClick()",
-                      [&]
-                      {
-                          const QString text = NumLe->text();
-                          // Fewer subjects take the last ones away with their names and
-                          // answers: only on the user's word. A refused number is left to
-                          // SetSize, which reports the range.
-                          if (!DMessages::Confirm(language_, DDataLoss::SubjectCount(test_, text).Question()))
-                              return;
-                          list_.SetSize(text);
-                          applied = true;
-                      });
+    Messages::Handle(language_, "TFormSubjOpt::OkBbClick()",
+                     [&]
+                     {
+                         const QString text = numberEdit->text();
+                         // Fewer subjects take the last ones away with their names and
+                         // answers: only on the user's word. A refused number is left to
+                         // SetSize, which reports the range.
+                         if (!Messages::Confirm(language_, DataLoss::SubjectCount(test_, text).Question()))
+                             return;
+                         list_.SetSize(text);
+                         applied = true;
+                     });
     if (applied)
     {
         accept();
         return;
     }
-    NumLe->setFocus();
-    NumLe->selectAll();
+    numberEdit->setFocus();
+    numberEdit->selectAll();
 }

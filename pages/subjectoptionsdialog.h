@@ -2,29 +2,29 @@
 
 #include "kit/dialogwidget.h"
 
-class DLanguage;
-class DSubjList;
-class DTest;
+class InterfaceLanguage;
+class SubjectList;
+class SociometricTest;
 class QLabel;
 class QLineEdit;
 
 // The subjects options dialog: the number of subjects of the test.
-class TFormSubjOpt : public TFormDialog
+class SubjectOptionsDialog : public DialogWidget
 {
     Q_OBJECT
 public:
-    TFormSubjOpt(DTest& test, DLanguage& language, QWidget* parent = nullptr);
+    SubjectOptionsDialog(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr);
 
     // Texts and the current number; called each time before the dialog opens.
     void FormShow();
     // Applies the number and closes with OK; a refused number keeps the
     // dialog open with the focus on the number.
-    void OkBbClick() override;
+    void OkButtonClick() override;
 
-    QLabel* NumSt = nullptr;
-    QLineEdit* NumLe = nullptr;
+    QLabel* numberLabel = nullptr;
+    QLineEdit* numberEdit = nullptr;
 
 private:
-    DTest& test_;
-    DSubjList& list_;
+    SociometricTest& test_;
+    SubjectList& list_;
 };

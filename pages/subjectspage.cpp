@@ -1,9 +1,9 @@
 #include "pages/subjectspage.h"
 #include "kit/messages.h"
-#include "pages/views.h"
 #include "pages/commands/textcommand.h"
 #include "pages/commands/valuecommand.h"
 #include "pages/commands/wholetestcommand.h"
+#include "pages/views.h"
 
 #include "document/dataloss.h"
 #include "document/sociometrictest.h"
@@ -33,14 +33,15 @@ const QColor kMale(175, 238, 238);
 
 bool IsEditColumn(int column)
 {
-    return column == TFormSubj::ColSurname || column == TFormSubj::ColName || column == TFormSubj::ColNote;
+    return column == SubjectsPage::ColumnSurname || column == SubjectsPage::ColumnName ||
+           column == SubjectsPage::ColumnNote;
 }
 
 // A subject as the analyses draw it: a circle for a female, a square for a
 // male subject.
 void PaintSubject(QPainter& p, const QPointF& centre, qreal radius, bool female)
 {
-    p.setPen(QPen(DGlyph::Outline(), 1.6));
+    p.setPen(QPen(ButtonGlyph::Outline(), 1.6));
     p.setBrush(female ? kFemale : kMale);
     if (female)
         p.drawEllipse(centre, radius, radius);
@@ -60,7 +61,7 @@ void PaintGroup(QPainter& p, const QPointF& topLeft)
 void PaintOptions(QPainter& p)
 {
     PaintGroup(p, QPointF(3, 8));
-    DGlyph::PaintSpin(p);
+    ButtonGlyph::PaintSpin(p);
 }
 
 // The subjects come into this test from another file: an arrow into the
@@ -68,29 +69,29 @@ void PaintOptions(QPainter& p)
 void PaintImportFile(QPainter& p)
 {
     PaintGroup(p, QPointF(14, 8));
-    p.setPen(QPen(DGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(DGlyph::Arrow());
-    p.drawPath(DGlyph::BlockArrow(2, 9, 20, 22, 4, 11));
+    p.setPen(QPen(ButtonGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ButtonGlyph::Arrow());
+    p.drawPath(ButtonGlyph::BlockArrow(2, 9, 20, 22, 4, 11));
 }
 
 // Names taken from the clipboard: a clipboard holding a list.
 void PaintImportClipboard(QPainter& p)
 {
-    p.setPen(QPen(DGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(ButtonGlyph::Outline(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0xB8, 0x86, 0x4B));
     p.drawRoundedRect(QRectF(8, 5, 28, 36), 3, 3);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(12, 10, 20, 27));
     p.setBrush(QColor(0xC8, 0xCE, 0xD6));
     p.drawRoundedRect(QRectF(16, 2, 12, 7), 2, 2);
-    p.setPen(QPen(DGlyph::Line(), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ButtonGlyph::Line(), 2, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 4; ++k)
         p.drawLine(QPointF(15, 16 + k * 5), QPointF(29 - (k % 2) * 4, 16 + k * 5));
 }
 } // namespace
 
-TFormSubj::TFormSubj(DTest& test, DLanguage& language, TFormHost& main, QWidget* parent)
-    : TFormPage(parent), test_(test), language_(language), main_(main)
+SubjectsPage::SubjectsPage(SociometricTest& test, InterfaceLanguage& language, PageHost& main, QWidget* parent)
+    : PageWidget(parent), test_(test), language_(language), main_(main)
 {
     setObjectName(QStringLiteral("FormSubj"));
 
@@ -106,14 +107,14 @@ TFormSubj::TFormSubj(DTest& test, DLanguage& language, TFormHost& main, QWidget*
     buttons->setSpacing(0);
     auto makeButton = [&](const char* name, void (*paint)(QPainter&))
     {
-        QToolButton* button = MakeStripButton(strip, DGlyph::Icon(kIconSize, paint));
+        QToolButton* button = MakeStripButton(strip, ButtonGlyph::Icon(kIconSize, paint));
         button->setObjectName(QLatin1String(name));
         buttons->addWidget(button);
         return button;
     };
-    OptionsSb = makeButton("OptionsSb", PaintOptions);
-    ImpFileSb = makeButton("ImpFileSb", PaintImportFile);
-    ImpClipSb = makeButton("ImpClipSb", PaintImportClipboard);
+    optionsButton = makeButton("OptionsSb", PaintOptions);
+    importFileButton = makeButton("ImpFileSb", PaintImportFile);
+    importClipboardButton = makeButton("ImpClipSb", PaintImportClipboard);
     buttons->addStretch(1);
     layout->addWidget(strip);
 
@@ -129,275 +130,276 @@ TFormSubj::TFormSubj(DTest& test, DLanguage& language, TFormHost& main, QWidget*
     bandLayout->setContentsMargins(0, 8, 0, 0);
     bandLayout->setSpacing(6);
 
-    SumGb = new QGroupBox(band);
-    SumGb->setObjectName(QStringLiteral("SumGb"));
-    SumGb->setFixedSize(457, 57);
-    SumSt = new QLabel(SumGb);
-    SumSt->setObjectName(QStringLiteral("SumSt"));
-    SumSt->setFixedSize(425, 17);
-    SumSt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SumSt->setIndent(3);
-    auto* sumLayout = new QVBoxLayout(SumGb);
+    summaryGroup = new QGroupBox(band);
+    summaryGroup->setObjectName(QStringLiteral("SumGb"));
+    summaryGroup->setFixedSize(457, 57);
+    summaryLabel = new QLabel(summaryGroup);
+    summaryLabel->setObjectName(QStringLiteral("SumSt"));
+    summaryLabel->setFixedSize(425, 17);
+    summaryLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    summaryLabel->setIndent(3);
+    auto* sumLayout = new QVBoxLayout(summaryGroup);
     sumLayout->setContentsMargins(16, 10, 16, 10);
-    sumLayout->addWidget(SumSt, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    bandLayout->addWidget(SumGb, 0, Qt::AlignLeft);
+    sumLayout->addWidget(summaryLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    bandLayout->addWidget(summaryGroup, 0, Qt::AlignLeft);
 
-    DscGb = new QGroupBox(band);
-    DscGb->setObjectName(QStringLiteral("DscGb"));
-    DscGb->setFixedSize(457, 58);
-    DscEd = new QLineEdit(DscGb);
-    DscEd->setObjectName(QStringLiteral("DscEd"));
-    DscEd->setMaxLength(DElemString::kMaxLength);
-    DscEd->setFixedSize(425, 21);
-    auto* dscLayout = new QVBoxLayout(DscGb);
-    dscLayout->setContentsMargins(16, 8, 16, 8);
-    dscLayout->addWidget(DscEd, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    bandLayout->addWidget(DscGb, 0, Qt::AlignLeft);
+    descriptionGroup = new QGroupBox(band);
+    descriptionGroup->setObjectName(QStringLiteral("DscGb"));
+    descriptionGroup->setFixedSize(457, 58);
+    descriptionEdit = new QLineEdit(descriptionGroup);
+    descriptionEdit->setObjectName(QStringLiteral("DscEd"));
+    descriptionEdit->setMaxLength(StoredText::kMaxLength);
+    descriptionEdit->setFixedSize(425, 21);
+    auto* descriptionLayout = new QVBoxLayout(descriptionGroup);
+    descriptionLayout->setContentsMargins(16, 8, 16, 8);
+    descriptionLayout->addWidget(descriptionEdit, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    bandLayout->addWidget(descriptionGroup, 0, Qt::AlignLeft);
     bandLayout->addStretch(1);
     column->addWidget(band);
 
-    StringGrid = new TGrid(body);
-    StringGrid->setObjectName(QStringLiteral("StringGrid"));
-    StringGrid->SetTyping(
-        IsEditColumn, [this](int c, int r) { StringGridToggle(c, r); }, [this] { StringGridKeyUp(); });
-    StringGrid->SetCellEdited([this](int cellColumn, int row, const QString& before, const QString& after)
-                              { StringGridCellEdited(cellColumn, row, before, after); });
-    StringGrid->SetMouseMove([this](int x, int y) { StringGridMouseMove(x, y); });
-    StringGrid->ShowFixedInHeaders();
-    StringGrid->setColumnCount(kColumns);
-    StringGrid->setRowCount(1);
-    column->addWidget(StringGrid, 1);
+    grid = new TableGrid(body);
+    grid->setObjectName(QStringLiteral("StringGrid"));
+    grid->SetTyping(
+        IsEditColumn, [this](int c, int r) { GridToggle(c, r); }, [this] { GridKeyUp(); });
+    grid->SetCellEdited([this](int cellColumn, int row, const QString& before, const QString& after)
+                        { GridCellEdited(cellColumn, row, before, after); });
+    grid->SetMouseMove([this](int x, int y) { GridMouseMove(x, y); });
+    grid->ShowFixedInHeaders();
+    grid->setColumnCount(kColumns);
+    grid->setRowCount(1);
+    column->addWidget(grid, 1);
     layout->addWidget(body, 1);
 
-    FormSubjOpt = new TFormSubjOpt(test_, language_, this);
-    FormSubjImp = new TFormSubjImp(test_, language_, this);
+    subjectOptionsDialog = new SubjectOptionsDialog(test_, language_, this);
+    namesImportDialog = new NamesImportDialog(test_, language_, this);
 
-    connect(OptionsSb, &QToolButton::clicked, this, &TFormSubj::OptionsSbClick);
-    connect(ImpFileSb, &QToolButton::clicked, this, &TFormSubj::ImpFileSbClick);
-    connect(ImpClipSb, &QToolButton::clicked, this, &TFormSubj::ImpClipSbClick);
-    connect(DscEd, &QLineEdit::textChanged, this, &TFormSubj::DscEdChange);
-    connect(DscEd, &QLineEdit::editingFinished, this, [this] { CommitEdits(); });
+    connect(optionsButton, &QToolButton::clicked, this, &SubjectsPage::OptionsButtonClick);
+    connect(importFileButton, &QToolButton::clicked, this, &SubjectsPage::ImportFileButtonClick);
+    connect(importClipboardButton, &QToolButton::clicked, this, &SubjectsPage::ImportClipboardButtonClick);
+    connect(descriptionEdit, &QLineEdit::textChanged, this, &SubjectsPage::DescriptionEditChange);
+    connect(descriptionEdit, &QLineEdit::editingFinished, this, [this] { CommitEdits(); });
 
-    ViewDesc();
+    ViewDescription();
 }
 
-TFormSubj::~TFormSubj()
+SubjectsPage::~SubjectsPage()
 {
     // The description field loses the focus as the window closes, after
     // this page is gone.
-    DscEd->disconnect(this);
+    descriptionEdit->disconnect(this);
 }
 
-DSubjList& TFormSubj::List()
+SubjectList& SubjectsPage::List()
 {
-    return test_.subj.List();
+    return test_.subjects.List();
 }
 
-void TFormSubj::ViewDesc()
+void SubjectsPage::ViewDescription()
 {
-    SumGb->setTitle(language_.GetStr(12000));
-    DscGb->setTitle(language_.GetStr(12020));
-    SetHint(OptionsSb, language_.GetStr(12030));
-    SetHint(ImpFileSb, language_.GetStr(12040));
-    SetHint(ImpClipSb, language_.GetStr(12050));
-    StringGrid->setAccessibleName(language_.GetStr(10510));
-    StringGrid->setAccessibleDescription(language_.GetStr(35600));
-    StringGrid->setColumnCount(kColumns);
-    if (StringGrid->rowCount() < 1)
-        StringGrid->setRowCount(1);
+    summaryGroup->setTitle(language_.GetText(12000));
+    descriptionGroup->setTitle(language_.GetText(12020));
+    SetHint(optionsButton, language_.GetText(12030));
+    SetHint(importFileButton, language_.GetText(12040));
+    SetHint(importClipboardButton, language_.GetText(12050));
+    grid->setAccessibleName(language_.GetText(10510));
+    grid->setAccessibleDescription(language_.GetText(35600));
+    grid->setColumnCount(kColumns);
+    if (grid->rowCount() < 1)
+        grid->setRowCount(1);
     DressHeader();
 }
 
-void TFormSubj::DressHeader()
+void SubjectsPage::DressHeader()
 {
     const int ids[kColumns] = {12200, 12210, 12220, 12230, 12240};
     for (int column = 0; column < kColumns; ++column)
     {
-        const QString text = language_.GetStr(ids[column]);
-        QTableWidgetItem* item = StringGrid->item(0, column);
+        const QString text = language_.GetText(ids[column]);
+        QTableWidgetItem* item = grid->item(0, column);
         if (!item)
-            StringGrid->setItem(0, column, new QTableWidgetItem(text));
+            grid->setItem(0, column, new QTableWidgetItem(text));
         else if (item->text() != text)
             item->setText(text);
     }
-    StringGrid->DressCells();
-    StringGrid->setRowHeight(0, main_.CellHeight());
+    grid->DressCells();
+    grid->setRowHeight(0, main_.CellHeight());
 }
 
-void TFormSubj::Draw()
+void SubjectsPage::Draw()
 {
     if (!IsTabShown())
         return;
-    DMessages::Handle(language_, "TFormSubj::Draw()",
-                      [&]
-                      {
-                          StringGrid->CancelEdit();
-                          DViews::DrawSummary(List().SummaryText(), SumSt);
-                          const QString description = test_.subj.Description().ToString();
-                          if (DscEd->text() != description)
-                              DscEd->setText(description);
-                          DViews::DrawListAll(List(), StringGrid);
-                          DressHeader();
-                          const QModelIndex current = StringGrid->currentIndex();
-                          if (StringGrid->rowCount() > 1 &&
-                              (!current.isValid() || current.row() < 1 || !IsEditColumn(current.column())))
-                              StringGrid->setCurrentCell(1, ColSurname);
-                      });
+    Messages::Handle(language_, "TFormSubj::Draw()",
+                     [&]
+                     {
+                         grid->CancelEdit();
+                         Views::DrawSummary(List().SummaryText(), summaryLabel);
+                         const QString description = test_.subjects.Description().ToString();
+                         if (descriptionEdit->text() != description)
+                             descriptionEdit->setText(description);
+                         Views::DrawListAll(List(), grid);
+                         DressHeader();
+                         const QModelIndex current = grid->currentIndex();
+                         if (grid->rowCount() > 1 &&
+                             (!current.isValid() || current.row() < 1 || !IsEditColumn(current.column())))
+                             grid->setCurrentCell(1, ColumnSurname);
+                     });
 }
 
-void TFormSubj::showEvent(QShowEvent* event)
+void SubjectsPage::showEvent(QShowEvent* event)
 {
-    TFormPage::showEvent(event);
+    PageWidget::showEvent(event);
     FormShow();
 }
 
-void TFormSubj::FormShow()
+void SubjectsPage::FormShow()
 {
-    DMessages::Handle(language_, "TFormSubj::FormShow()",
-                      [&]
-                      {
-                          ViewDesc();
-                          Draw();
-                      });
+    Messages::Handle(language_, "TFormSubj::FormShow()",
+                     [&]
+                     {
+                         ViewDescription();
+                         Draw();
+                     });
 }
 
-void TFormSubj::DscEdChange()
+void SubjectsPage::DescriptionEditChange()
 {
     // Draw writes the stored text back into the box: an equal text is no
     // change by the user.
-    DMessages::Handle(language_, "TFormSubj::DscEdChange()",
-                      [&]
-                      {
-                          DElemString& description = test_.subj.Description();
-                          if (!dscEditing_)
-                              dscBefore_ = description.ToString();
-                          dscEditing_ = true;
-                          description.UserUpdate(DscEd->text());
-                      });
+    Messages::Handle(language_, "TFormSubj::DscEdChange()",
+                     [&]
+                     {
+                         StoredText& description = test_.subjects.Description();
+                         if (!descriptionEditing_)
+                             descriptionBefore_ = description.ToString();
+                         descriptionEditing_ = true;
+                         description.UserUpdate(descriptionEdit->text());
+                     });
 }
 
-void TFormSubj::CommitEdits()
+void SubjectsPage::CommitEdits()
 {
-    TFormPage::CommitEdits();
-    if (!dscEditing_)
+    PageWidget::CommitEdits();
+    if (!descriptionEditing_)
         return;
-    dscEditing_ = false;
-    DMessages::Handle(language_, "TFormSubj::CommitEdits()",
-                      [&]
-                      {
-                          const QString after = test_.subj.Description().ToString();
-                          if (after != dscBefore_)
-                              Push(new DCommandText(test_, DCommandText::Field::Description, 0, dscBefore_, after));
-                      });
+    descriptionEditing_ = false;
+    Messages::Handle(language_, "TFormSubj::CommitEdits()",
+                     [&]
+                     {
+                         const QString after = test_.subjects.Description().ToString();
+                         if (after != descriptionBefore_)
+                             Push(
+                                 new TextCommand(test_, TextCommand::Field::Description, 0, descriptionBefore_, after));
+                     });
 }
 
-void TFormSubj::StringGridToggle(int column, int row)
+void SubjectsPage::GridToggle(int column, int row)
 {
-    if (column != ColSex)
+    if (column != ColumnSex)
         return;
-    DMessages::Handle(language_, "TFormSubj::StringGridToggle()",
-                      [&]
-                      {
-                          DSubjElemSex& sex = List().GetSelected(row - 1).sex;
-                          const qint32 before = sex.GetValue();
-                          const QString text = sex.Invert();
-                          Push(new DCommandValue(test_, DCommandValue::Field::Sex, row - 1, before, sex.GetValue()));
-                          if (QTableWidgetItem* item = StringGrid->item(row, ColSex))
-                              item->setText(text);
-                          DViews::DrawSummary(List().SummaryText(), SumSt);
-                      });
+    Messages::Handle(language_, "TFormSubj::StringGridToggle()",
+                     [&]
+                     {
+                         SubjectSex& sex = List().GetSelected(row - 1).sex;
+                         const qint32 before = sex.GetValue();
+                         const QString text = sex.Invert();
+                         Push(new ValueCommand(test_, ValueCommand::Field::Sex, row - 1, before, sex.GetValue()));
+                         if (QTableWidgetItem* item = grid->item(row, ColumnSex))
+                             item->setText(text);
+                         Views::DrawSummary(List().SummaryText(), summaryLabel);
+                     });
 }
 
-void TFormSubj::StringGridKeyUp()
+void SubjectsPage::GridKeyUp()
 {
-    DMessages::Handle(language_, "TFormSubj::StringGridKeyUp()",
-                      [&]
-                      {
-                          const int row = StringGrid->currentRow();
-                          const int column = StringGrid->currentColumn();
-                          if (row < 1 || !IsEditColumn(column))
-                              return;
-                          const QTableWidgetItem* item = StringGrid->item(row, column);
-                          const QString text = item ? item->text() : QString();
-                          DSubjElem& subject = List().GetSelected(row - 1);
-                          switch (column)
-                          {
-                          case ColSurname:
-                              subject.appe.Surname().UserUpdate(text);
-                              break;
-                          case ColName:
-                              subject.appe.Name().UserUpdate(text);
-                              break;
-                          default:
-                              subject.note.UserUpdate(text);
-                              break;
-                          }
-                      });
+    Messages::Handle(language_, "TFormSubj::StringGridKeyUp()",
+                     [&]
+                     {
+                         const int row = grid->currentRow();
+                         const int column = grid->currentColumn();
+                         if (row < 1 || !IsEditColumn(column))
+                             return;
+                         const QTableWidgetItem* item = grid->item(row, column);
+                         const QString text = item ? item->text() : QString();
+                         SubjectRecord& subject = List().GetSelected(row - 1);
+                         switch (column)
+                         {
+                         case ColumnSurname:
+                             subject.name.Surname().UserUpdate(text);
+                             break;
+                         case ColumnName:
+                             subject.name.Name().UserUpdate(text);
+                             break;
+                         default:
+                             subject.note.UserUpdate(text);
+                             break;
+                         }
+                     });
 }
 
-void TFormSubj::StringGridCellEdited(int column, int row, const QString& before, const QString& after)
+void SubjectsPage::GridCellEdited(int column, int row, const QString& before, const QString& after)
 {
-    DMessages::Handle(language_, "TFormSubj::StringGridCellEdited()",
-                      [&]
-                      {
-                          const DCommandText::Field field = column == ColSurname ? DCommandText::Field::Surname
-                                                            : column == ColName  ? DCommandText::Field::Name
-                                                                                 : DCommandText::Field::Note;
-                          Push(new DCommandText(test_, field, row - 1, before, after));
-                      });
+    Messages::Handle(language_, "TFormSubj::StringGridCellEdited()",
+                     [&]
+                     {
+                         const TextCommand::Field field = column == ColumnSurname ? TextCommand::Field::Surname
+                                                          : column == ColumnName  ? TextCommand::Field::Name
+                                                                                  : TextCommand::Field::Note;
+                         Push(new TextCommand(test_, field, row - 1, before, after));
+                     });
 }
 
-void TFormSubj::StringGridMouseMove(int x, int)
+void SubjectsPage::GridMouseMove(int x, int)
 {
-    DMessages::Handle(language_, "TFormSubj::StringGridMouseMove()", [&] { StringGrid->PointHandOver(ColSex, x); });
+    Messages::Handle(language_, "TFormSubj::StringGridMouseMove()", [&] { grid->PointHandOver(ColumnSex, x); });
 }
 
-void TFormSubj::ImpFileSbClick()
+void SubjectsPage::ImportFileButtonClick()
 {
-    DMessages::Handle(language_, "TFormSubj::ImpFileSbClick()",
-                      [&]
-                      {
-                          const QString path = main_.AskOpenPath();
-                          if (path.isEmpty())
-                              return;
-                          DTest imported;
-                          const DDataLoss loss = DDataLoss::SubjectImport(test_, path, imported);
-                          if (!DMessages::Confirm(language_, loss.Question()))
-                              return;
-                          DCommandWhole::Run(
-                              test_, 26270, [&] { test_.TakeSubjects(imported); }, Pusher());
-                          Draw();
-                      });
+    Messages::Handle(language_, "TFormSubj::ImpFileSbClick()",
+                     [&]
+                     {
+                         const QString path = main_.AskOpenPath();
+                         if (path.isEmpty())
+                             return;
+                         SociometricTest imported;
+                         const DataLoss loss = DataLoss::SubjectImport(test_, path, imported);
+                         if (!Messages::Confirm(language_, loss.Question()))
+                             return;
+                         WholeTestCommand::Run(
+                             test_, 26270, [&] { test_.TakeSubjects(imported); }, Pusher());
+                         Draw();
+                     });
 }
 
-void TFormSubj::ImpClipSbClick()
+void SubjectsPage::ImportClipboardButtonClick()
 {
-    DMessages::Handle(language_, "TFormSubj::ImpClipSbClick()",
-                      [&]
-                      {
-                          StringGrid->CancelEdit();
-                          FormSubjImp->FormShow();
-                          int result = QDialog::Rejected;
-                          DCommandWhole::Run(
-                              test_, 26260, [&] { result = ExecDialog(*FormSubjImp); }, Pusher());
-                          if (result == QDialog::Accepted)
-                              Draw();
-                      });
+    Messages::Handle(language_, "TFormSubj::ImpClipSbClick()",
+                     [&]
+                     {
+                         grid->CancelEdit();
+                         namesImportDialog->FormShow();
+                         int result = QDialog::Rejected;
+                         WholeTestCommand::Run(
+                             test_, 26260, [&] { result = ExecDialog(*namesImportDialog); }, Pusher());
+                         if (result == QDialog::Accepted)
+                             Draw();
+                     });
 }
 
-void TFormSubj::OptionsSbClick()
+void SubjectsPage::OptionsButtonClick()
 {
-    DMessages::Handle(language_, "TFormSubj::OptionsSbClick()",
-                      [&]
-                      {
-                          StringGrid->CancelEdit();
-                          FormSubjOpt->FormShow();
-                          int result = QDialog::Rejected;
-                          DCommandWhole::Run(
-                              test_, 26250, [&] { result = ExecDialog(*FormSubjOpt); }, Pusher());
-                          if (result == QDialog::Accepted)
-                              Draw();
-                          else
-                              DViews::DrawSummary(List().SummaryText(), SumSt);
-                      });
+    Messages::Handle(language_, "TFormSubj::OptionsSbClick()",
+                     [&]
+                     {
+                         grid->CancelEdit();
+                         subjectOptionsDialog->FormShow();
+                         int result = QDialog::Rejected;
+                         WholeTestCommand::Run(
+                             test_, 26250, [&] { result = ExecDialog(*subjectOptionsDialog); }, Pusher());
+                         if (result == QDialog::Accepted)
+                             Draw();
+                         else
+                             Views::DrawSummary(List().SummaryText(), summaryLabel);
+                     });
 }

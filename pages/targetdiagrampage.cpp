@@ -1,17 +1,17 @@
 #include "pages/targetdiagrampage.h"
 #include "pages/views.h"
 
-#include "metrictable/groupindices.h"
-#include "targetdiagram/categorycriteria.h"
-#include "targetdiagram/categorytable.h"
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
 #include "language/settings.h"
+#include "metrictable/groupindices.h"
 #include "model/csvformat.h"
 #include "model/filewriter.h"
 #include "model/socioerror.h"
 #include "pages/pictureoutput.h"
+#include "targetdiagram/categorycriteria.h"
+#include "targetdiagram/categorytable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,116 +40,116 @@ const QString kPanelKey = QStringLiteral("CategoriesPanel");
 constexpr int kPanelLeast = 180;
 } // namespace
 
-TFormGraphTar::TFormGraphTar(DTest& test, DLanguage& language, QWidget* parent)
-    : TFormGraph(test, language, "TFormGraphTar", 236, true, parent)
+TargetDiagramPage::TargetDiagramPage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent)
+    : AnalysisPage(test, language, "TFormGraphTar", 236, true, parent)
 {
     PlaceStripButtons({2, 2}, {2, 57});
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    DGraphTar& tar = test_.graph.tar;
-    DQuesList& questions = test_.ques.List();
+    pictureScroll->setFrameShape(QFrame::NoFrame);
+    TargetDiagram& target = test_.analyses.target;
+    QuestionList& questions = test_.questions.List();
 
-    OptStatGb = AddGroup(221, 49);
-    OptStatCb = AddCombo(OptStatGb, "TFormGraphTar::OptStatCbChange()",
-                         [&tar](QComboBox* combo) { DViews::UpdateOption(tar.stat, combo); });
-    OptQuesGb = AddGroup(223, 102);
-    OptQuesLb = AddCheckList(OptQuesGb, "TFormGraphTar::OptQuesLbClickCheck()",
-                             [&questions](QListWidget* list) { DViews::GraphTarSelected(questions, list); });
-    OptSubjDimGb = AddGroup(223, 54);
-    OptSubjDimCb = AddCombo(OptSubjDimGb, "TFormGraphTar::OptSubjDimCbChange()",
-                            [&tar](QComboBox* combo) { DViews::UpdateOption(tar.subjDim, combo); });
+    schemeGroup = AddGroup(221, 49);
+    schemeCombo = AddCombo(schemeGroup, "TFormGraphTar::OptStatCbChange()",
+                           [&target](QComboBox* combo) { Views::UpdateOption(target.scheme, combo); });
+    questionGroup = AddGroup(223, 102);
+    questionLabel = AddCheckList(questionGroup, "TFormGraphTar::OptQuesLbClickCheck()",
+                                 [&questions](QListWidget* list) { Views::TargetDiagramSelected(questions, list); });
+    subjectSizeGroup = AddGroup(223, 54);
+    subjectSizeCombo = AddCombo(subjectSizeGroup, "TFormGraphTar::OptSubjDimCbChange()",
+                                [&target](QComboBox* combo) { Views::UpdateOption(target.subjectsSize, combo); });
 
     // Below the clipboard; Print and Save picture as... move below it.
-    CatSb = AddStripButton(Glyph::Table, 2, 114);
-    Output->MoveTo(114 + kButtonSize);
-    CatSb->setCheckable(true);
+    categoryButton = AddStripButton(Glyph::Table, 2, 114);
+    pictureOutput->MoveTo(114 + kButtonSize);
+    categoryButton->setCheckable(true);
     // Tab goes down the strip as it shows.
-    setTabOrder(ClipExpSb, CatSb);
-    connect(CatSb, &QToolButton::clicked, this, &TFormGraphTar::CatSbClick);
+    setTabOrder(clipboardExportButton, categoryButton);
+    connect(categoryButton, &QToolButton::clicked, this, &TargetDiagramPage::CategoryButtonClick);
 
     // The diagram and the panel share the place the picture had alone.
     auto* row = static_cast<QBoxLayout*>(layout());
-    const int at = row->indexOf(ScrollBox1);
-    row->removeWidget(ScrollBox1);
-    CatSp = new QSplitter(Qt::Horizontal, this);
-    CatSp->setChildrenCollapsible(false);
-    CatSp->addWidget(ScrollBox1);
-    row->insertWidget(at, CatSp, 1);
-    connect(CatSp, &QSplitter::splitterMoved, this,
+    const int at = row->indexOf(pictureScroll);
+    row->removeWidget(pictureScroll);
+    categorySplitter = new QSplitter(Qt::Horizontal, this);
+    categorySplitter->setChildrenCollapsible(false);
+    categorySplitter->addWidget(pictureScroll);
+    row->insertWidget(at, categorySplitter, 1);
+    connect(categorySplitter, &QSplitter::splitterMoved, this,
             [this]
             {
                 splitMoved_ = true;
                 ShowPicture();
             });
 
-    CatPn = new QWidget(this);
-    CatPn->setMinimumWidth(kPanelLeast);
-    auto* cat = new QVBoxLayout(CatPn);
+    categoryPanel = new QWidget(this);
+    categoryPanel->setMinimumWidth(kPanelLeast);
+    auto* cat = new QVBoxLayout(categoryPanel);
     cat->setContentsMargins(6, 4, 4, 4);
     // The criteria scroll on their own, so that a narrow panel keeps room
     // for the table.
-    CatCriteriaPn = new QScrollArea(CatPn);
-    CatCriteriaPn->setWidgetResizable(true);
-    CatCriteriaPn->setFrameShape(QFrame::NoFrame);
-    CatCriteriaSt = new QLabel;
-    CatCriteriaSt->setWordWrap(true);
-    CatCriteriaSt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CatCriteriaSt->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    CatCriteriaPn->setWidget(CatCriteriaSt);
-    cat->addWidget(CatCriteriaPn, 1);
-    CatSg = new QTableWidget(CatPn);
-    CatSg->verticalHeader()->hide();
-    CatSg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    categoryCriteriaPanel = new QScrollArea(categoryPanel);
+    categoryCriteriaPanel->setWidgetResizable(true);
+    categoryCriteriaPanel->setFrameShape(QFrame::NoFrame);
+    categoryCriteriaLabel = new QLabel;
+    categoryCriteriaLabel->setWordWrap(true);
+    categoryCriteriaLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    categoryCriteriaLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    categoryCriteriaPanel->setWidget(categoryCriteriaLabel);
+    cat->addWidget(categoryCriteriaPanel, 1);
+    categoryGrid = new QTableWidget(categoryPanel);
+    categoryGrid->verticalHeader()->hide();
+    categoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A table to read: the arrows go from cell to cell, Tab on to the buttons.
-    CatSg->setTabKeyNavigation(false);
-    cat->addWidget(CatSg, 2);
-    CatIndicesSt = new QLabel(CatPn);
+    categoryGrid->setTabKeyNavigation(false);
+    cat->addWidget(categoryGrid, 2);
+    categoryIndicesLabel = new QLabel(categoryPanel);
     // A narrow panel wraps the longer indices rather than cutting them.
-    CatIndicesSt->setWordWrap(true);
-    CatIndicesSt->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cat->addWidget(CatIndicesSt);
+    categoryIndicesLabel->setWordWrap(true);
+    categoryIndicesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cat->addWidget(categoryIndicesLabel);
     auto* buttons = new QHBoxLayout;
-    CatCopyBt = new QPushButton(CatPn);
-    CatExpBt = new QPushButton(CatPn);
-    buttons->addWidget(CatCopyBt);
-    buttons->addWidget(CatExpBt);
+    categoryCopyButton = new QPushButton(categoryPanel);
+    categoryExportButton = new QPushButton(categoryPanel);
+    buttons->addWidget(categoryCopyButton);
+    buttons->addWidget(categoryExportButton);
     buttons->addStretch(1);
     cat->addLayout(buttons);
-    CatSp->addWidget(CatPn);
+    categorySplitter->addWidget(categoryPanel);
     // A larger window widens the table; the diagram keeps what it needs.
-    CatSp->setStretchFactor(0, 0);
-    CatSp->setStretchFactor(1, 1);
-    const bool shown = DRegistry().ReadInt(kPanelSection, kPanelKey, 1) != 0;
-    CatPn->setVisible(shown);
-    CatSb->setChecked(shown);
-    connect(CatCopyBt, &QPushButton::clicked, this, &TFormGraphTar::CatCopyBtClick);
-    connect(CatExpBt, &QPushButton::clicked, this, &TFormGraphTar::CatExpBtClick);
-    ViewDesc();
+    categorySplitter->setStretchFactor(0, 0);
+    categorySplitter->setStretchFactor(1, 1);
+    const bool shown = Settings().ReadInt(kPanelSection, kPanelKey, 1) != 0;
+    categoryPanel->setVisible(shown);
+    categoryButton->setChecked(shown);
+    connect(categoryCopyButton, &QPushButton::clicked, this, &TargetDiagramPage::CategoryCopyButtonClick);
+    connect(categoryExportButton, &QPushButton::clicked, this, &TargetDiagramPage::CategoryExportButtonClick);
+    ViewDescription();
 }
 
-void TFormGraphTar::ViewDesc()
+void TargetDiagramPage::ViewDescription()
 {
     SetStripHints(21000, 21010);
-    SetGroupTexts(OptStatGb, 22100, 22110);
-    SetGroupTexts(OptQuesGb, 22200, 22210);
-    SetGroupTexts(OptSubjDimGb, 22300, 22310);
-    CatCopyBt->setText(language_.GetStr(33530));
-    CatCopyBt->setToolTip(language_.GetStr(33510));
-    CatExpBt->setText(language_.GetStr(33540));
-    CatExpBt->setToolTip(language_.GetStr(33520));
-    SetHint(CatSb, language_.GetStr(33950));
-    CatCriteriaPn->setAccessibleName(language_.GetStr(35530));
-    CatSg->setAccessibleName(language_.GetStr(33400));
+    SetGroupTexts(schemeGroup, 22100, 22110);
+    SetGroupTexts(questionGroup, 22200, 22210);
+    SetGroupTexts(subjectSizeGroup, 22300, 22310);
+    categoryCopyButton->setText(language_.GetText(33530));
+    categoryCopyButton->setToolTip(language_.GetText(33510));
+    categoryExportButton->setText(language_.GetText(33540));
+    categoryExportButton->setToolTip(language_.GetText(33520));
+    SetHint(categoryButton, language_.GetText(33950));
+    categoryCriteriaPanel->setAccessibleName(language_.GetText(35530));
+    categoryGrid->setAccessibleName(language_.GetText(33400));
 }
 
-void TFormGraphTar::DrawOptions()
+void TargetDiagramPage::DrawOptions()
 {
-    DGraphTar& tar = test_.graph.tar;
-    DViews::DrawOption(tar.stat, OptStatCb);
-    DViews::DrawListTar(test_.ques.List(), OptQuesLb);
-    DViews::DrawOption(tar.subjDim, OptSubjDimCb);
+    TargetDiagram& target = test_.analyses.target;
+    Views::DrawOption(target.scheme, schemeCombo);
+    Views::DrawListTarget(test_.questions.List(), questionLabel);
+    Views::DrawOption(target.subjectsSize, subjectSizeCombo);
 }
 
-void TFormGraphTar::DrawPicture(QImage& picture)
+void TargetDiagramPage::DrawPicture(QImage& picture)
 {
     // The table shows its reasons even where the diagram cannot be drawn:
     // the diagram's error is the one shown.
@@ -157,120 +157,120 @@ void TFormGraphTar::DrawPicture(QImage& picture)
     {
         DrawCategories();
     }
-    catch (const EError&)
+    catch (const SocioError&)
     {
-        DViews::DrawTable({}, {}, {}, CatSg);
-        CatIndicesSt->clear();
+        Views::DrawTable({}, {}, {}, categoryGrid);
+        categoryIndicesLabel->clear();
     }
-    test_.graph.tar.Draw(picture);
+    test_.analyses.target.Draw(picture);
     FitSplit(picture.size());
 }
 
-void TFormGraphTar::resizeEvent(QResizeEvent* event)
+void TargetDiagramPage::resizeEvent(QResizeEvent* event)
 {
-    TFormGraph::resizeEvent(event);
+    AnalysisPage::resizeEvent(event);
     FitSplit(Picture().size());
     ShowPicture();
 }
 
-void TFormGraphTar::FitSplit(const QSize& picture)
+void TargetDiagramPage::FitSplit(const QSize& picture)
 {
-    if (splitMoved_ || CatPn->isHidden())
+    if (splitMoved_ || categoryPanel->isHidden())
         return;
-    const int room = CatSp->width() - CatSp->handleWidth();
+    const int room = categorySplitter->width() - categorySplitter->handleWidth();
     if (room <= 0 || picture.isEmpty())
         return;
     // As wide as the picture at the scale that fits it into the page's
     // height, as far as the panel's least width allows.
-    const double scale = std::min(1.0, double(CatSp->height()) / picture.height());
+    const double scale = std::min(1.0, double(categorySplitter->height()) / picture.height());
     const int diagram = std::clamp(int(picture.width() * scale), 0, std::max(0, room - kPanelLeast));
-    CatSp->setSizes({diagram, room - diagram});
+    categorySplitter->setSizes({diagram, room - diagram});
 }
 
-void TFormGraphTar::PictureShown()
+void TargetDiagramPage::PictureShown()
 {
     // Beside the panel the diagram is seen whole, scaled down to its room;
     // without the panel it keeps its own size, to be scrolled through.
-    if (CatPn->isHidden())
+    if (categoryPanel->isHidden())
         return;
-    const QSize room = ScrollBox1->size();
+    const QSize room = pictureScroll->size();
     const QImage& picture = Picture();
     if (room.isEmpty() || (picture.width() <= room.width() && picture.height() <= room.height()))
         return;
     // The picture the screen shows, dense on a dense screen, scaled in its
     // own pixels so that it stays as sharp as the room allows.
-    const QPixmap shown = Image->pixmap();
+    const QPixmap shown = pictureView->pixmap();
     const qreal ratio = shown.devicePixelRatio();
     QPixmap fitted = shown.scaled(room * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
-    Image->setPixmap(fitted);
-    Image->resize(fitted.deviceIndependentSize().toSize());
+    pictureView->setPixmap(fitted);
+    pictureView->resize(fitted.deviceIndependentSize().toSize());
 }
 
-void TFormGraphTar::CatSbClick()
+void TargetDiagramPage::CategoryButtonClick()
 {
-    DMessages::Handle(language_, "TFormGraphTar::CatSbClick()",
-                      [&]
-                      {
-                          const bool shown = CatSb->isChecked();
-                          CatPn->setVisible(shown);
-                          DRegistry().WriteInt(kPanelSection, kPanelKey, shown ? 1 : 0);
-                          FitSplit(Picture().size());
-                          ShowPicture();
-                      });
+    Messages::Handle(language_, "TFormGraphTar::CatSbClick()",
+                     [&]
+                     {
+                         const bool shown = categoryButton->isChecked();
+                         categoryPanel->setVisible(shown);
+                         Settings().WriteInt(kPanelSection, kPanelKey, shown ? 1 : 0);
+                         FitSplit(Picture().size());
+                         ShowPicture();
+                     });
 }
 
-void TFormGraphTar::DrawCategories()
+void TargetDiagramPage::DrawCategories()
 {
     QStringList criteria;
-    for (int scheme = 0; scheme < DGraphTarStat::kSchemes; ++scheme)
+    for (int scheme = 0; scheme < CategoryScheme::kSchemes; ++scheme)
         criteria << QStringLiteral("<b>%1</b><br>%2")
-                        .arg(test_.graph.tar.stat.Texts().at(scheme).toHtmlEscaped(),
-                             DGraphTarCriteria::Lines(scheme)
+                        .arg(test_.analyses.target.scheme.Texts().at(scheme).toHtmlEscaped(),
+                             CategoryCriteria::Lines(scheme)
                                  .join(QLatin1Char('\n'))
                                  .toHtmlEscaped()
                                  .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    CatCriteriaSt->setText(criteria.join(QStringLiteral("<br>")));
+    categoryCriteriaLabel->setText(criteria.join(QStringLiteral("<br>")));
 
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(test_.graph.tar);
+    const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(test_.analyses.target);
     QList<QStringList> cells;
     QList<bool> marked;
-    for (const DGraphTarTable::Row& row : rows)
+    for (const CategoryTable::Row& row : rows)
     {
-        cells << DGraphTarTable::Cells(row);
+        cells << CategoryTable::Cells(row);
         marked << row.differs;
     }
-    DViews::DrawTable(DGraphTarTable::Header(), cells, marked, CatSg);
+    Views::DrawTable(CategoryTable::Header(), cells, marked, categoryGrid);
 
     QStringList indices;
-    for (const auto& [name, value] : DGraphIndices::Of(test_.graph).Lines())
+    for (const auto& [name, value] : GroupIndices::Of(test_.analyses).Lines())
         indices << name + QStringLiteral(": ") + value;
-    CatIndicesSt->setText(indices.join(QLatin1Char('\n')));
+    categoryIndicesLabel->setText(indices.join(QLatin1Char('\n')));
 }
 
-void TFormGraphTar::CatCopyBtClick()
+void TargetDiagramPage::CategoryCopyButtonClick()
 {
-    DMessages::Handle(language_, "TFormGraphTar::CatCopyBtClick()",
-                      [&]
-                      {
-                          const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(test_.graph.tar)) +
-                                               QLatin1Char('\n') + DGraphIndices::Of(test_.graph).Text();
-                          QGuiApplication::clipboard()->setText(text);
-                      });
+    Messages::Handle(language_, "TFormGraphTar::CatCopyBtClick()",
+                     [&]
+                     {
+                         const QString text = CategoryTable::Text(CategoryTable::Rows(test_.analyses.target)) +
+                                              QLatin1Char('\n') + GroupIndices::Of(test_.analyses).Text();
+                         QGuiApplication::clipboard()->setText(text);
+                     });
 }
 
-void TFormGraphTar::CatExpBtClick()
+void TargetDiagramPage::CategoryExportButtonClick()
 {
-    DMessages::Handle(
-        language_, "TFormGraphTar::CatExpBtClick()",
-        [&]
-        {
-            const std::optional<TFormCsvOpt::Choice> choice = AskCsv(false);
-            if (!choice)
-                return;
-            const DCsv::Options& options = choice->options;
-            DFileWriter::Write(
-                choice->path,
-                DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(test_.graph.tar), options), options));
-        });
+    Messages::Handle(language_, "TFormGraphTar::CatExpBtClick()",
+                     [&]
+                     {
+                         const std::optional<CsvOptionsDialog::Choice> choice = AskCsv(false);
+                         if (!choice)
+                             return;
+                         const CsvFormat::Options& options = choice->options;
+                         FileWriter::Write(choice->path,
+                                           CsvFormat::Bytes(CategoryTable::CsvLines(
+                                                                CategoryTable::Rows(test_.analyses.target), options),
+                                                            options));
+                     });
 }

@@ -9,42 +9,42 @@ class QTableWidget;
 // The target diagram page: the subjects in their sociometric categories,
 // with the categorisation algorithm, the questions counted and the size of
 // the subject boxes as options.
-class TFormGraphTar : public TFormGraph
+class TargetDiagramPage : public AnalysisPage
 {
     Q_OBJECT
 public:
-    TFormGraphTar(DTest& test, DLanguage& language, QWidget* parent = nullptr);
+    TargetDiagramPage(SociometricTest& test, InterfaceLanguage& language, QWidget* parent = nullptr);
 
-    void ViewDesc() override;
+    void ViewDescription() override;
 
-    QGroupBox* OptStatGb = nullptr;
-    QComboBox* OptStatCb = nullptr;
-    QGroupBox* OptQuesGb = nullptr;
-    QListWidget* OptQuesLb = nullptr;
-    QGroupBox* OptSubjDimGb = nullptr;
-    QComboBox* OptSubjDimCb = nullptr;
+    QGroupBox* schemeGroup = nullptr;
+    QComboBox* schemeCombo = nullptr;
+    QGroupBox* questionGroup = nullptr;
+    QListWidget* questionLabel = nullptr;
+    QGroupBox* subjectSizeGroup = nullptr;
+    QComboBox* subjectSizeCombo = nullptr;
 
     // The categories panel beside the diagram: the criteria of every
     // categorisation, the categories table and the group indices, refilled
     // with every drawing, even when the diagram itself cannot be drawn.
     // The splitter shares the width between the diagram and the panel; the
     // strip's toggle shows or hides the panel, as remembered for the user.
-    QSplitter* CatSp = nullptr;
-    QToolButton* CatSb = nullptr;
-    QWidget* CatPn = nullptr;
-    QScrollArea* CatCriteriaPn = nullptr;
-    QLabel* CatCriteriaSt = nullptr;
-    QTableWidget* CatSg = nullptr;
-    QLabel* CatIndicesSt = nullptr;
-    QPushButton* CatCopyBt = nullptr;
-    QPushButton* CatExpBt = nullptr;
+    QSplitter* categorySplitter = nullptr;
+    QToolButton* categoryButton = nullptr;
+    QWidget* categoryPanel = nullptr;
+    QScrollArea* categoryCriteriaPanel = nullptr;
+    QLabel* categoryCriteriaLabel = nullptr;
+    QTableWidget* categoryGrid = nullptr;
+    QLabel* categoryIndicesLabel = nullptr;
+    QPushButton* categoryCopyButton = nullptr;
+    QPushButton* categoryExportButton = nullptr;
 
     // Copies the criteria, the table and the indices as text; exports the
     // table as comma-separated text.
-    void CatCopyBtClick();
-    void CatExpBtClick();
+    void CategoryCopyButtonClick();
+    void CategoryExportButtonClick();
     // Shows or hides the panel and remembers the choice.
-    void CatSbClick();
+    void CategoryButtonClick();
 
 protected:
     void DrawOptions() override;

@@ -1,13 +1,13 @@
 #include "pages/views.h"
 
-#include "picture/analysisoption.h"
-#include "sociogram/sociogramsize.h"
-#include "answers/nameorder.h"
 #include "answers/choicematrix.h"
+#include "answers/nameorder.h"
 #include "answers/subjectanswers.h"
 #include "kit/tablegrid.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
+#include "picture/analysisoption.h"
+#include "sociogram/sociogramsize.h"
 #include "subjects/personname.h"
 #include "subjects/subjectlist.h"
 
@@ -45,7 +45,8 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text, Qt::I
         item->setFlags(flags);
 }
 
-void FillGrid(TGrid* grid, const QList<int>& widths, const QList<QStringList>& rows, const QList<Qt::ItemFlags>& flags)
+void FillGrid(TableGrid* grid, const QList<int>& widths, const QList<QStringList>& rows,
+              const QList<Qt::ItemFlags>& flags)
 {
     // A program fill is not an edit: handlers listening to the grid must not
     // take these texts for the user's.
@@ -54,7 +55,7 @@ void FillGrid(TGrid* grid, const QList<int>& widths, const QList<QStringList>& r
         grid->setColumnCount(int(widths.size()));
     grid->SetColumnWidths(widths);
     grid->setRowCount(int(rows.size()) + 1);
-    const int height = DViews::RowHeight(grid);
+    const int height = Views::RowHeight(grid);
     for (int i = 0; i < rows.size(); ++i)
     {
         grid->setRowHeight(i + 1, height);
@@ -65,43 +66,43 @@ void FillGrid(TGrid* grid, const QList<int>& widths, const QList<QStringList>& r
 }
 } // namespace
 
-void DViews::DrawQuestions(const DQuesList& questions, TGrid* grid)
+void Views::DrawQuestions(const QuestionList& questions, TableGrid* grid)
 {
-    EError::Guard("DQuesList::Draw()",
-                  [&]
-                  {
-                      const qint32 count = questions.GetSize();
-                      grid->setColumnCount(3);
-                      grid->setRowCount(count + 1);
-                      grid->SetColumnWidths({30, 60, 500});
-                      for (qint32 i = 0; i < count; ++i)
+    SocioError::Guard("DQuesList::Draw()",
+                      [&]
                       {
-                          grid->setRowHeight(i + 1, kQuestionRowHeight);
-                          const QStringList texts = questions.GridRow(i);
-                          for (int column = 0; column < 3; ++column)
+                          const qint32 count = questions.GetSize();
+                          grid->setColumnCount(3);
+                          grid->setRowCount(count + 1);
+                          grid->SetColumnWidths({30, 60, 500});
+                          for (qint32 i = 0; i < count; ++i)
                           {
-                              if (QTableWidgetItem* item = grid->item(i + 1, column))
-                                  item->setText(texts[column]);
-                              else
-                                  grid->setItem(i + 1, column, new QTableWidgetItem(texts[column]));
+                              grid->setRowHeight(i + 1, kQuestionRowHeight);
+                              const QStringList texts = questions.GridRow(i);
+                              for (int column = 0; column < 3; ++column)
+                              {
+                                  if (QTableWidgetItem* item = grid->item(i + 1, column))
+                                      item->setText(texts[column]);
+                                  else
+                                      grid->setItem(i + 1, column, new QTableWidgetItem(texts[column]));
+                              }
                           }
-                      }
-                  });
+                      });
 }
 
-void DViews::DrawSummary(const QString& text, QLabel* label)
+void Views::DrawSummary(const QString& text, QLabel* label)
 {
     if (label->text() != text)
         label->setText(text);
 }
 
-void DViews::DrawChecks(const QList<DQuesList::CheckItem>& items, QListWidget* list)
+void Views::DrawChecks(const QList<QuestionList::CheckItem>& items, QListWidget* list)
 {
     // Filling is not the user's doing: the list's change handlers must not
     // store half-filled check marks back into the questions.
     const QSignalBlocker blocker(list);
     list->clear();
-    for (const DQuesList::CheckItem& entry : items)
+    for (const QuestionList::CheckItem& entry : items)
     {
         auto* item = new QListWidgetItem(entry.label, list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -109,7 +110,7 @@ void DViews::DrawChecks(const QList<DQuesList::CheckItem>& items, QListWidget* l
     }
 }
 
-QList<bool> DViews::Checks(const QListWidget* list)
+QList<bool> Views::Checks(const QListWidget* list)
 {
     QList<bool> checks;
     for (int k = 0; k < list->count(); ++k)
@@ -117,101 +118,107 @@ QList<bool> DViews::Checks(const QListWidget* list)
     return checks;
 }
 
-void DViews::DrawListBar(const DQuesList& questions, QListWidget* list)
+void Views::DrawListBar(const QuestionList& questions, QListWidget* list)
 {
-    EError::Guard("DQuesList::DrawListBar()", [&] { DrawChecks(questions.ListItems(DQuesElem::Bar), list); });
+    SocioError::Guard("DQuesList::DrawListBar()", [&] { DrawChecks(questions.ListItems(QuestionRecord::Bar), list); });
 }
 
-void DViews::DrawListTar(const DQuesList& questions, QListWidget* list)
+void Views::DrawListTarget(const QuestionList& questions, QListWidget* list)
 {
-    EError::Guard("DQuesList::DrawListTar()", [&] { DrawChecks(questions.ListItems(DQuesElem::Tar), list); });
+    SocioError::Guard("DQuesList::DrawListTar()",
+                      [&] { DrawChecks(questions.ListItems(QuestionRecord::Target), list); });
 }
 
-void DViews::DrawListMet(const DQuesList& questions, QListWidget* list)
+void Views::DrawListMetric(const QuestionList& questions, QListWidget* list)
 {
-    EError::Guard("DQuesList::DrawListMet()", [&] { DrawChecks(questions.ListItems(DQuesElem::Met), list); });
+    SocioError::Guard("DQuesList::DrawListMet()",
+                      [&] { DrawChecks(questions.ListItems(QuestionRecord::Metrics), list); });
 }
 
-void DViews::DrawListSoc(const DQuesList& questions, QListWidget* list, bool acceptance)
+void Views::DrawListSociogram(const QuestionList& questions, QListWidget* list, bool acceptance)
 {
-    EError::Guard("DQuesList::DrawListSoc()", [&] { DrawChecks(questions.ListItemsSoc(acceptance), list); });
+    SocioError::Guard("DQuesList::DrawListSoc()", [&] { DrawChecks(questions.ListItemsSociogram(acceptance), list); });
 }
 
-void DViews::GraphBarSelected(DQuesList& questions, const QListWidget* list)
+void Views::BarGraphSelected(QuestionList& questions, const QListWidget* list)
 {
-    EError::Guard("DQuesList::GraphBarSelected()", [&] { questions.SetSelected(DQuesElem::Bar, Checks(list)); });
+    SocioError::Guard("DQuesList::GraphBarSelected()",
+                      [&] { questions.SetSelected(QuestionRecord::Bar, Checks(list)); });
 }
 
-void DViews::GraphTarSelected(DQuesList& questions, const QListWidget* list)
+void Views::TargetDiagramSelected(QuestionList& questions, const QListWidget* list)
 {
-    EError::Guard("DQuesList::GraphTarSelected()", [&] { questions.SetSelected(DQuesElem::Tar, Checks(list)); });
+    SocioError::Guard("DQuesList::GraphTarSelected()",
+                      [&] { questions.SetSelected(QuestionRecord::Target, Checks(list)); });
 }
 
-void DViews::GraphMetSelected(DQuesList& questions, const QListWidget* list)
+void Views::MetricTableSelected(QuestionList& questions, const QListWidget* list)
 {
-    EError::Guard("DQuesList::GraphMetSelected()", [&] { questions.SetSelected(DQuesElem::Met, Checks(list)); });
+    SocioError::Guard("DQuesList::GraphMetSelected()",
+                      [&] { questions.SetSelected(QuestionRecord::Metrics, Checks(list)); });
 }
 
-void DViews::GraphSocSelected(DQuesList& questions, const QListWidget* list, bool acceptance)
+void Views::SociogramSelected(QuestionList& questions, const QListWidget* list, bool acceptance)
 {
-    EError::Guard("DQuesList::GraphSocSelected()", [&] { questions.SetSocSelected(acceptance, Checks(list)); });
+    SocioError::Guard("DQuesList::GraphSocSelected()",
+                      [&] { questions.SetSociogramSelected(acceptance, Checks(list)); });
 }
 
-void DViews::DrawListAll(const DSubjList& subjects, TGrid* grid)
+void Views::DrawListAll(const SubjectList& subjects, TableGrid* grid)
 {
     const QList<QStringList> rows = subjects.ListAllRows();
-    EError::Guard("DSubjList::DrawListAll()",
-                  [&]
-                  {
-                      const Qt::ItemFlags fixed = Qt::ItemIsEnabled;
-                      const Qt::ItemFlags toggled = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                      const Qt::ItemFlags edited = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-                      FillGrid(grid, {30, 100, 100, 60, 300}, rows, {fixed, edited, edited, toggled, edited});
-                  });
+    SocioError::Guard("DSubjList::DrawListAll()",
+                      [&]
+                      {
+                          const Qt::ItemFlags fixed = Qt::ItemIsEnabled;
+                          const Qt::ItemFlags toggled = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                          const Qt::ItemFlags edited = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+                          FillGrid(grid, {30, 100, 100, 60, 300}, rows, {fixed, edited, edited, toggled, edited});
+                      });
 }
 
-void DViews::DrawListSel(const DSubjList& subjects, const DDesi& desi, TGrid* grid)
+void Views::DrawListSelection(const SubjectList& subjects, const ChoiceMatrix& choices, TableGrid* grid)
 {
     const QList<QStringList> rows =
-        subjects.ListSelRows([&desi](qint32 subject) { return desi.GetSubjSummary(subject); });
-    EError::Guard("DSubjList::DrawListSel()",
-                  [&]
-                  {
-                      const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                      FillGrid(grid, {30, 100, 100, 60}, rows, {shown, shown, shown, shown});
-                  });
-}
-
-void DViews::DrawAppels(const DSubjList& subjects, const QList<DAnswPick::Offer>& offers, QComboBox* combo,
-                        bool surnameFirst)
-{
-    EError::Guard("DSubjList::DrawAppels()",
-                  [&]
-                  {
-                      const DLanguage& language = DLanguage::Active();
-                      const QSignalBlocker blocker(combo);
-                      combo->clear();
-                      combo->addItem(language.GetStr(kNoneText), 0);
-                      auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-                      for (const DAnswPick::Offer& offer : offers)
+        subjects.ListSelectionRows([&choices](qint32 subject) { return choices.GetSubjectSummary(subject); });
+    SocioError::Guard("DSubjList::DrawListSel()",
+                      [&]
                       {
-                          const QString name = subjects.GetSelected(offer.subject - 1).appe.ToString(surnameFirst);
-                          if (!offer.refusal)
-                          {
-                              combo->addItem(name, offer.subject);
-                              continue;
-                          }
-                          combo->addItem(offer.refusal.kind == DAnswPick::Refusal::Kind::Repeated
-                                             ? language.GetMsg(kAlreadyChosen, {name, offer.refusal.answer})
-                                             : language.GetMsg(kSelfMark, {name}),
-                                         offer.subject);
-                          if (QStandardItem* item = model ? model->item(combo->count() - 1) : nullptr)
-                              item->setEnabled(false);
-                      }
-                  });
+                          const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                          FillGrid(grid, {30, 100, 100, 60}, rows, {shown, shown, shown, shown});
+                      });
 }
 
-int DViews::RowHeight(const QWidget* widget)
+void Views::DrawNames(const SubjectList& subjects, const QList<AnswerPick::Offer>& offers, QComboBox* combo,
+                      bool surnameFirst)
+{
+    SocioError::Guard("DSubjList::DrawAppels()",
+                      [&]
+                      {
+                          const InterfaceLanguage& language = InterfaceLanguage::Active();
+                          const QSignalBlocker blocker(combo);
+                          combo->clear();
+                          combo->addItem(language.GetText(kNoneText), 0);
+                          auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+                          for (const AnswerPick::Offer& offer : offers)
+                          {
+                              const QString name = subjects.GetSelected(offer.subject - 1).name.ToString(surnameFirst);
+                              if (!offer.refusal)
+                              {
+                                  combo->addItem(name, offer.subject);
+                                  continue;
+                              }
+                              combo->addItem(offer.refusal.kind == AnswerPick::Refusal::Kind::Repeated
+                                                 ? language.GetMessage(kAlreadyChosen, {name, offer.refusal.answer})
+                                                 : language.GetMessage(kSelfMark, {name}),
+                                             offer.subject);
+                              if (QStandardItem* item = model ? model->item(combo->count() - 1) : nullptr)
+                                  item->setEnabled(false);
+                          }
+                      });
+}
+
+int Views::RowHeight(const QWidget* widget)
 {
     QLineEdit edit;
     if (widget)
@@ -219,18 +226,18 @@ int DViews::RowHeight(const QWidget* widget)
     return edit.sizeHint().height();
 }
 
-void DViews::DrawAppeTypes(QComboBox* combo)
+void Views::DrawNameTypes(QComboBox* combo)
 {
-    EError::Guard("DSubjElemAppe::TypesToComboBox()",
-                  [&]
-                  {
-                      combo->clear();
-                      combo->addItems(DSubjElemAppe::Types());
-                      combo->setCurrentIndex(DSubjElemAppe::SurnameCommaName);
-                  });
+    SocioError::Guard("DSubjElemAppe::TypesToComboBox()",
+                      [&]
+                      {
+                          combo->clear();
+                          combo->addItems(PersonName::Types());
+                          combo->setCurrentIndex(PersonName::SurnameCommaName);
+                      });
 }
 
-void DViews::DrawAnswers(const DSubjElemAnswList& answers, qint32 subject, const DQuesList& questions, TGrid* grid)
+void Views::DrawAnswers(const SubjectAnswers& answers, qint32 subject, const QuestionList& questions, TableGrid* grid)
 {
     QList<QStringList> rows = answers.Texts(subject);
     // A row names its question as the class read it; "Question n.1" says
@@ -241,122 +248,122 @@ void DViews::DrawAnswers(const DSubjElemAnswList& answers, qint32 subject, const
         const QString text =
             q <= questions.GetSize() ? questions.GetSelected(q - 1).text.ToString().simplified() : QString();
         if (!text.isEmpty())
-            rows[q][0] = DLanguage::Active().GetMsg(kQuestionText, {q, text});
+            rows[q][0] = InterfaceLanguage::Active().GetMessage(kQuestionText, {q, text});
         tips.append(text);
     }
-    EError::Guard("DSubjElemAnswList::ToStringGrid()",
-                  [&]
-                  {
-                      // A program fill is not an edit: handlers listening to the grid must
-                      // not take these texts for the user's.
-                      const QSignalBlocker blocker(grid);
-                      const int columns = int(rows.first().size());
-                      grid->setRowCount(int(rows.size()));
-                      grid->setColumnCount(columns);
-                      QList<int> widths(columns, DSubjElemAnswList::kAnswerWidth);
-                      widths[0] = DSubjElemAnswList::kHeaderWidth;
-                      grid->SetColumnWidths(widths);
-                      const int height = RowHeight(grid);
-                      for (int row = 0; row < rows.size(); ++row)
+    SocioError::Guard("DSubjElemAnswList::ToStringGrid()",
+                      [&]
                       {
-                          grid->setRowHeight(row, height);
-                          for (int column = 0; column < columns; ++column)
+                          // A program fill is not an edit: handlers listening to the grid must
+                          // not take these texts for the user's.
+                          const QSignalBlocker blocker(grid);
+                          const int columns = int(rows.first().size());
+                          grid->setRowCount(int(rows.size()));
+                          grid->setColumnCount(columns);
+                          QList<int> widths(columns, SubjectAnswers::kAnswerWidth);
+                          widths[0] = SubjectAnswers::kHeaderWidth;
+                          grid->SetColumnWidths(widths);
+                          const int height = RowHeight(grid);
+                          for (int row = 0; row < rows.size(); ++row)
                           {
-                              const bool fixed = row == 0 || column == 0;
-                              const Qt::ItemFlags flags =
-                                  fixed ? Qt::ItemFlags(Qt::ItemIsEnabled) : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                              SetCell(grid, row, column, rows.at(row).at(column), flags);
+                              grid->setRowHeight(row, height);
+                              for (int column = 0; column < columns; ++column)
+                              {
+                                  const bool fixed = row == 0 || column == 0;
+                                  const Qt::ItemFlags flags = fixed ? Qt::ItemFlags(Qt::ItemIsEnabled)
+                                                                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                                  SetCell(grid, row, column, rows.at(row).at(column), flags);
+                              }
                           }
-                      }
-                      for (int row = 1; row < rows.size(); ++row)
+                          for (int row = 1; row < rows.size(); ++row)
+                          {
+                              grid->item(row, 0)->setToolTip(tips.at(row - 1));
+                              if (QTableWidgetItem* header = grid->verticalHeaderItem(row))
+                                  header->setToolTip(tips.at(row - 1));
+                          }
+                      });
+}
+
+void Views::DrawSubjectSort(const NameOrder& sort, QRadioButton* surnameName, QRadioButton* nameSurname)
+{
+    SocioError::Guard("DAnswSubjSort::ToRadioButtons()",
+                      [&]
                       {
-                          grid->item(row, 0)->setToolTip(tips.at(row - 1));
-                          if (QTableWidgetItem* header = grid->verticalHeaderItem(row))
-                              header->setToolTip(tips.at(row - 1));
-                      }
-                  });
+                          // Showing the stored order is not a choice of the user.
+                          const QSignalBlocker blockFirst(surnameName);
+                          const QSignalBlocker blockSecond(nameSurname);
+                          // Radio buttons of one group are auto-exclusive: checking one unchecks the other.
+                          if (sort.IsSurnameName())
+                              surnameName->setChecked(true);
+                          else
+                              nameSurname->setChecked(true);
+                      });
 }
 
-void DViews::DrawSubjSort(const DAnswSubjSort& sort, QRadioButton* surnameName, QRadioButton* nameSurname)
+void Views::UpdateSubjectSort(NameOrder& sort, const QRadioButton* surnameName)
 {
-    EError::Guard("DAnswSubjSort::ToRadioButtons()",
-                  [&]
-                  {
-                      // Showing the stored order is not a choice of the user.
-                      const QSignalBlocker blockFirst(surnameName);
-                      const QSignalBlocker blockSecond(nameSurname);
-                      // Radio buttons of one group are auto-exclusive: checking one unchecks the other.
-                      if (sort.IsSurnameName())
-                          surnameName->setChecked(true);
-                      else
-                          nameSurname->setChecked(true);
-                  });
-}
-
-void DViews::UpdateSubjSort(DAnswSubjSort& sort, const QRadioButton* surnameName)
-{
-    EError::Guard("DAnswSubjSort::FromRadioButtons()",
-                  [&]
-                  {
-                      if (surnameName->isChecked())
-                          sort.SetSurnameName();
-                      else
-                          sort.SetNameSurname();
-                  });
-}
-
-void DViews::DrawOption(const DGraphOption& option, QComboBox* combo)
-{
-    EError::Guard(option.DrawModule(),
-                  [&]
-                  {
-                      const QSignalBlocker blocker(combo);
-                      combo->clear();
-                      const QStringList texts = option.Texts();
-                      combo->addItems(texts);
-                      const qint32 value = option.GetValue();
-                      combo->setCurrentIndex(value >= 0 && value < qint32(texts.size()) ? value : -1);
-                  });
-}
-
-void DViews::UpdateOption(DGraphOption& option, const QComboBox* combo)
-{
-    EError::Guard(option.UpdateModule(), [&] { option.Choose(combo->currentIndex()); });
-}
-
-void DViews::DrawSize(const DGraphSocSize& size, QLineEdit* width, QLineEdit* height)
-{
-    EError::Guard("DGraphSocSize::Draw()",
-                  [&]
-                  {
-                      width->setText(QString::number(size.Width()));
-                      height->setText(QString::number(size.Height()));
-                  });
-}
-
-void DViews::UpdateSize(DGraphSocSize& size, QLineEdit* width, QLineEdit* height)
-{
-    EError::Guard("DGraphSocSize::Update()",
-                  [&]
-                  {
-                      for (auto [field, update] : {std::pair{width, &DGraphSocSize::UpdateWidth},
-                                                   std::pair{height, &DGraphSocSize::UpdateHeight}})
+    SocioError::Guard("DAnswSubjSort::FromRadioButtons()",
+                      [&]
                       {
-                          try
-                          {
-                              (size.*update)(field->text());
-                          }
-                          catch (const EError&)
-                          {
-                              field->setFocus();
-                              throw;
-                          }
-                      }
-                  });
+                          if (surnameName->isChecked())
+                              sort.SetSurnameName();
+                          else
+                              sort.SetNameSurname();
+                      });
 }
 
-void DViews::DrawTable(const QStringList& header, const QList<QStringList>& rows, const QList<bool>& marked,
-                       QTableWidget* grid)
+void Views::DrawOption(const AnalysisOption& option, QComboBox* combo)
+{
+    SocioError::Guard(option.DrawModule(),
+                      [&]
+                      {
+                          const QSignalBlocker blocker(combo);
+                          combo->clear();
+                          const QStringList texts = option.Texts();
+                          combo->addItems(texts);
+                          const qint32 value = option.GetValue();
+                          combo->setCurrentIndex(value >= 0 && value < qint32(texts.size()) ? value : -1);
+                      });
+}
+
+void Views::UpdateOption(AnalysisOption& option, const QComboBox* combo)
+{
+    SocioError::Guard(option.UpdateModule(), [&] { option.Choose(combo->currentIndex()); });
+}
+
+void Views::DrawSize(const SociogramSize& size, QLineEdit* width, QLineEdit* height)
+{
+    SocioError::Guard("DGraphSocSize::Draw()",
+                      [&]
+                      {
+                          width->setText(QString::number(size.Width()));
+                          height->setText(QString::number(size.Height()));
+                      });
+}
+
+void Views::UpdateSize(SociogramSize& size, QLineEdit* width, QLineEdit* height)
+{
+    SocioError::Guard("DGraphSocSize::Update()",
+                      [&]
+                      {
+                          for (auto [field, update] : {std::pair{width, &SociogramSize::UpdateWidth},
+                                                       std::pair{height, &SociogramSize::UpdateHeight}})
+                          {
+                              try
+                              {
+                                  (size.*update)(field->text());
+                              }
+                              catch (const SocioError&)
+                              {
+                                  field->setFocus();
+                                  throw;
+                              }
+                          }
+                      });
+}
+
+void Views::DrawTable(const QStringList& header, const QList<QStringList>& rows, const QList<bool>& marked,
+                      QTableWidget* grid)
 {
     const QSignalBlocker quiet(grid);
     grid->clear();

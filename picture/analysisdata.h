@@ -5,9 +5,9 @@
 
 #include <vector>
 
-class DDesi;
-class DQues;
-class DSubj;
+class ChoiceMatrix;
+class TestQuestions;
+class TestSubjects;
 
 // What every analysis counts from: the test's answers, questions and
 // subjects, the list of subjects an analysis orders for its picture, and how
@@ -16,28 +16,31 @@ class DSubj;
 class AnalysisData
 {
 public:
-    AnalysisData(DDesi& desi, DQues& ques, DSubj& subj) : desi_(desi), ques_(ques), subj_(subj) {}
+    AnalysisData(ChoiceMatrix& choices, TestQuestions& questions, TestSubjects& subjects)
+        : choices_(choices), questions_(questions), subjects_(subjects)
+    {
+    }
     AnalysisData(const AnalysisData&) = delete;
     AnalysisData& operator=(const AnalysisData&) = delete;
 
     // The document's siblings the analyses count from.
-    DDesi& Desi() const { return desi_; }
-    DQues& Ques() const { return ques_; }
-    DSubj& Subj() const { return subj_; }
+    ChoiceMatrix& Choices() const { return choices_; }
+    TestQuestions& Ques() const { return questions_; }
+    TestSubjects& Subject() const { return subjects_; }
 
     // Refilled by each analysis when it prepares its picture; the entries
     // refer to subject records and are valid until the subject list is resized.
-    std::vector<DGraphListSubj>& ListedSubjects() { return listed_; }
-    const std::vector<DGraphListSubj>& ListedSubjects() const { return listed_; }
+    std::vector<ListedSubject>& ListedSubjects() { return listed_; }
+    const std::vector<ListedSubject>& ListedSubjects() const { return listed_; }
 
 private:
-    DDesi& desi_;
-    DQues& ques_;
-    DSubj& subj_;
-    std::vector<DGraphListSubj> listed_;
+    ChoiceMatrix& choices_;
+    TestQuestions& questions_;
+    TestSubjects& subjects_;
+    std::vector<ListedSubject> listed_;
 
 public:
     // Scores of the bar graph and the metric table; kept in the tagged
-    // section (by DTest), not in the analyses' section.
-    DGraphWeight weight;
+    // section (by SociometricTest), not in the analyses' section.
+    RankWeighting weight;
 };

@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-void DFonts::Install()
+void Fonts::Install()
 {
     if (!QFontDatabase::families().contains(Family(), Qt::CaseInsensitive))
         QFont::insertSubstitution(Family(), Substitute());

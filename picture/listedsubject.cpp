@@ -2,15 +2,15 @@
 
 #include "model/socioerror.h"
 
-bool DGraphListSubj::operator<(const DGraphListSubj& other) const
+bool ListedSubject::operator<(const ListedSubject& other) const
 {
-    return EError::Guard("DGraphListSubj::operator<()",
-                         [&]
-                         {
-                             // Only this entry's rule counts: a list is always tagged
-                             // as a whole before it is sorted.
-                             if (!order_ || !subject_ || !other.subject_)
-                                 throw EError(50020, {"DGraphListSubj::operator<()"});
-                             return order_->Less(*this, other);
-                         });
+    return SocioError::Guard("DGraphListSubj::operator<()",
+                             [&]
+                             {
+                                 // Only this entry's rule counts: a list is always tagged
+                                 // as a whole before it is sorted.
+                                 if (!order_ || !subject_ || !other.subject_)
+                                     throw SocioError(50020, {"DGraphListSubj::operator<()"});
+                                 return order_->Less(*this, other);
+                             });
 }

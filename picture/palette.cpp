@@ -12,7 +12,7 @@ const QString kKey = QStringLiteral("SafeColours");
 bool safe = false;
 } // namespace
 
-DPalette DPalette::Standard()
+Palette Palette::Standard()
 {
     return {QColor(0, 128, 0),
             QColor(255, 0, 0),
@@ -23,7 +23,7 @@ DPalette DPalette::Standard()
             false};
 }
 
-DPalette DPalette::Safe()
+Palette Palette::Safe()
 {
     // Blue #0072B2 and orange #E69F00 of the Okabe-Ito set; the bars take
     // lighter tints of the same hues so that their labels stay readable.
@@ -36,36 +36,36 @@ DPalette DPalette::Safe()
             true};
 }
 
-const DPalette& DPalette::Active()
+const Palette& Palette::Active()
 {
-    static const DPalette standard = Standard();
-    static const DPalette safePalette = Safe();
+    static const Palette standard = Standard();
+    static const Palette safePalette = Safe();
     return safe ? safePalette : standard;
 }
 
-bool DPalette::IsSafe()
+bool Palette::IsSafe()
 {
     return safe;
 }
 
-void DPalette::Use(bool isSafe)
+void Palette::Use(bool isSafe)
 {
     safe = isSafe;
 }
 
-void DPalette::Load()
+void Palette::Load()
 {
-    DRegistry registry;
+    Settings registry;
     safe = registry.ReadInt(kSection, kKey, 0) == 1;
 }
 
-void DPalette::Save()
+void Palette::Save()
 {
-    DRegistry registry;
+    Settings registry;
     registry.WriteInt(kSection, kKey, safe ? 1 : 0);
 }
 
-QColor DPalette::Group(int k)
+QColor Palette::Group(int k)
 {
     static const QColor tints[] = {{255, 214, 153}, {179, 222, 245}, {153, 222, 196}, {250, 242, 161}, {230, 190, 215},
                                    {242, 176, 140}, {200, 200, 200}, {140, 190, 230}, {215, 235, 170}, {255, 240, 220}};
@@ -73,7 +73,7 @@ QColor DPalette::Group(int k)
     return tints[((k % n) + n) % n];
 }
 
-Qt::PenStyle DPalette::RejectionStyle(Qt::PenStyle rankStyle) const
+Qt::PenStyle Palette::RejectionStyle(Qt::PenStyle rankStyle) const
 {
     if (!dashedRejections)
         return rankStyle;

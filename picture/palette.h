@@ -12,7 +12,7 @@
 // deuteranopia and tritanopia, draws rejections dashed so that the kind of a
 // line does not depend on colour at all, and gives the boxes a light yellow
 // and a light blue that differ in lightness as well as hue.
-struct DPalette
+struct Palette
 {
     QColor acceptanceLine;
     QColor rejectionLine;
@@ -22,11 +22,11 @@ struct DPalette
     QColor other;
     bool dashedRejections = false;
 
-    static DPalette Standard();
-    static DPalette Safe();
+    static Palette Standard();
+    static Palette Safe();
 
     // The palette of the running program: the standard one until Use or Load.
-    static const DPalette& Active();
+    static const Palette& Active();
     static bool IsSafe();
     static void Use(bool safe);
     // The user's setting from the settings store, and its storing.

@@ -16,22 +16,22 @@ namespace
 thread_local qreal tRatio = 1.0;
 } // namespace
 
-DPicture::Ratio::Ratio(qreal ratio) : previous_(tRatio)
+PictureSurface::Ratio::Ratio(qreal ratio) : previous_(tRatio)
 {
     tRatio = ratio > 0 ? ratio : 1.0;
 }
 
-DPicture::Ratio::~Ratio()
+PictureSurface::Ratio::~Ratio()
 {
     tRatio = previous_;
 }
 
-qreal DPicture::CurrentRatio()
+qreal PictureSurface::CurrentRatio()
 {
     return tRatio;
 }
 
-QImage DPicture::Make(int width, int height)
+QImage PictureSurface::Make(int width, int height)
 {
     const qreal ratio = tRatio;
     QImage image(qMax(qCeil(width * ratio), 1), qMax(qCeil(height * ratio), 1), QImage::Format_RGB32);
@@ -44,7 +44,7 @@ QImage DPicture::Make(int width, int height)
     return image;
 }
 
-QImage DPicture::MakeChecked(int width, int height)
+QImage PictureSurface::MakeChecked(int width, int height)
 {
     QImage image = Make(width, height);
     if (image.isNull())
@@ -52,7 +52,7 @@ QImage DPicture::MakeChecked(int width, int height)
     return image;
 }
 
-void DPicture::PrepareOutlines(QPainter& painter)
+void PictureSurface::PrepareOutlines(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
@@ -60,14 +60,14 @@ void DPicture::PrepareOutlines(QPainter& painter)
     painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
-QFont DPicture::Font(int pointSize, bool bold)
+QFont PictureSurface::Font(int pointSize, bool bold)
 {
-    QFont font(DFonts::Family(), pointSize, bold ? QFont::Bold : QFont::Normal);
+    QFont font(Fonts::Family(), pointSize, bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-int DPicture::LineHeight(const QFont& font)
+int PictureSurface::LineHeight(const QFont& font)
 {
     static const QImage probe = []
     {

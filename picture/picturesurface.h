@@ -7,7 +7,7 @@ class QPainter;
 
 // The surface every analysis draws on: a 32-bit image at 96 dpi, so that
 // point sizes give the pixel sizes the layouts were designed for.
-class DPicture
+class PictureSurface
 {
 public:
     static QImage Make(int width, int height);
@@ -18,7 +18,7 @@ public:
     // antialiasing, a black 1-pixel outline without fill, and text on an
     // opaque background (each sets the background colour it needs).
     static void PrepareOutlines(QPainter& painter);
-    // "Tahoma" at the given point size (see DFonts for the substitute).
+    // "Tahoma" at the given point size (see Fonts for the substitute).
     static QFont Font(int pointSize, bool bold = false);
     // Line height of the font when drawn on a picture.
     static int LineHeight(const QFont& font);

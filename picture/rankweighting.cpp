@@ -5,14 +5,14 @@ namespace
 const char kRankMark = 1;
 }
 
-std::optional<QByteArray> DGraphWeight::Record() const
+std::optional<QByteArray> RankWeighting::Record() const
 {
     if (!IsRank())
         return std::nullopt;
     return QByteArray(1, kRankMark);
 }
 
-void DGraphWeight::FromRecord(const std::optional<QByteArray>& record)
+void RankWeighting::FromRecord(const std::optional<QByteArray>& record)
 {
     SetValue(record && *record == QByteArray(1, kRankMark) ? Rank : Plain, false);
 }

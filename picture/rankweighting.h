@@ -11,7 +11,7 @@
 // rank r counts A - r + 1). One option of the test shared by both analyses.
 // The analysis section has no room for it: it lives in a record of the
 // tagged section, and a test without the record counts every choice as 1.
-class DGraphWeight : public DGraphOption
+class RankWeighting : public AnalysisOption
 {
 public:
     enum Value
@@ -20,7 +20,7 @@ public:
         Rank = 1
     };
 
-    DGraphWeight() : DGraphOption(kTextIds, "DGraphWeight::Draw()", "DGraphWeight::Update()") {}
+    RankWeighting() : AnalysisOption(kTextIds, "DGraphWeight::Draw()", "DGraphWeight::Update()") {}
 
     bool IsRank() const { return GetValue() == Rank; }
 

@@ -7,18 +7,18 @@
 #include <QPen>
 #include <QRect>
 
-QColor DSubjBox::Fill(const DSubjElem& subject)
+QColor SubjectBoxLook::Fill(const SubjectRecord& subject)
 {
-    const DPalette& palette = DPalette::Active();
+    const Palette& palette = Palette::Active();
     return subject.sex.IsFemale() ? palette.female : palette.other;
 }
 
-void DSubjBox::PaintShape(QPainter& painter, const QRect& box, const DSubjElem& subject)
+void SubjectBoxLook::PaintShape(QPainter& painter, const QRect& box, const SubjectRecord& subject)
 {
     PaintShape(painter, box, subject, Fill(subject));
 }
 
-void DSubjBox::PaintShape(QPainter& painter, const QRect& box, const DSubjElem& subject, const QColor& fill)
+void SubjectBoxLook::PaintShape(QPainter& painter, const QRect& box, const SubjectRecord& subject, const QColor& fill)
 {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(fill);

@@ -11,12 +11,12 @@
 #include <functional>
 #include <vector>
 
-class DFileStream;
+class FileStream;
 
 // The questions of the test in order; question number n is index n-1.
 // Every change of the count goes to the owner, which reshapes the choice
 // matrix with it.
-class DQuesList
+class QuestionList
 {
 public:
     // One entry of an analysis' question check list.
@@ -29,7 +29,7 @@ public:
 
     // Told the new count after every change of it.
     using Resize = std::function<void(qint32 count)>;
-    explicit DQuesList(Resize resize);
+    explicit QuestionList(Resize resize);
 
     // Five default questions.
     void Default();
@@ -39,8 +39,8 @@ public:
     // The user's text: a whole number from 1 to 10, or error 50050.
     void SetSize(const QString& text);
     qint32 GetSize() const { return count_.GetValue(); }
-    DQuesElem& GetSelected(qint32 index);
-    const DQuesElem& GetSelected(qint32 index) const;
+    QuestionRecord& GetSelected(qint32 index);
+    const QuestionRecord& GetSelected(qint32 index) const;
     bool IsChangedByUser() const;
     // An import replaced the list: the test now differs from its file.
     void MarkChangedByUser() { count_.MarkChangedByUser(); }
@@ -51,23 +51,23 @@ public:
     QString SummaryText() const;
 
     // The check list of one analysis: every question, checked by its flag.
-    QList<CheckItem> ListItems(DQuesElem::Graph graph) const;
+    QList<CheckItem> ListItems(QuestionRecord::Analysis analyses) const;
     // The sociogram's list holds only the questions of one polarity, labelled
     // with their numbers in the whole list.
-    QList<CheckItem> ListItemsSoc(bool acceptance) const;
+    QList<CheckItem> ListItemsSociogram(bool acceptance) const;
     // Stores check marks back: item k belongs to question k (extra marks or
     // questions beyond the shorter of the two are left alone).
-    void SetSelected(DQuesElem::Graph graph, const QList<bool>& checks);
+    void SetSelected(QuestionRecord::Analysis analyses, const QList<bool>& checks);
     // Item j belongs to the j-th question of the given polarity.
-    void SetSocSelected(bool acceptance, const QList<bool>& checks);
+    void SetSociogramSelected(bool acceptance, const QList<bool>& checks);
 
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // A count outside 1..10 is a damaged file: error 60020 naming the file.
-    void FromFile(DFileStream& stream, qint32 version);
+    void FromFile(FileStream& stream, qint32 version);
 
     // Copies count and questions from another list; the matrix is not told
     // (the caller reshapes it).
-    void TakeData(const DQuesList& other);
+    void TakeData(const QuestionList& other);
 
     static constexpr qint32 kMin = 1;
     static constexpr qint32 kMax = 10;
@@ -75,6 +75,6 @@ public:
 
 private:
     Resize resize_;
-    DElemInt32 count_;
-    std::vector<DQuesElem> questions_;
+    StoredInt32 count_;
+    std::vector<QuestionRecord> questions_;
 };

@@ -3,16 +3,18 @@
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
 
-QString DQuesElemType::Invert()
+QString QuestionPolarity::Invert()
 {
-    return EError::Guard("DQuesElemType::Invert()", [&] {
-        value_.SetValue(IsPositive() ? 0 : 1, true);
-        return ToString();
-    });
+    return SocioError::Guard("DQuesElemType::Invert()",
+                             [&]
+                             {
+                                 value_.SetValue(IsPositive() ? 0 : 1, true);
+                                 return ToString();
+                             });
 }
 
-QString DQuesElemType::ToString() const
+QString QuestionPolarity::ToString() const
 {
-    return EError::Guard("DQuesElemType::ToString()",
-                         [&] { return DLanguage::Active().GetStr(IsPositive() ? 40200 : 40210); });
+    return SocioError::Guard("DQuesElemType::ToString()",
+                             [&] { return InterfaceLanguage::Active().GetText(IsPositive() ? 40200 : 40210); });
 }

@@ -4,14 +4,14 @@
 
 #include <QString>
 
-class DFileStream;
+class FileStream;
 
 // Polarity of a question: 1 positive (acceptance), 0 negative (rejection).
 // Any other stored value is neither.
-class DQuesElemType
+class QuestionPolarity
 {
 public:
-    DQuesElemType() { SetPositive(); }
+    QuestionPolarity() { SetPositive(); }
 
     // Program change: the change state is not touched.
     void SetPositive() { value_.SetValue(1, false); }
@@ -25,9 +25,9 @@ public:
     QString ToString() const;
 
     bool IsChangedByUser() const { return value_.IsChangedByUser(); }
-    void ToFile(DFileStream& stream) { value_.ToFile(stream); }
-    void FromFile(DFileStream& stream) { value_.FromFile(stream); }
+    void ToFile(FileStream& stream) { value_.ToFile(stream); }
+    void FromFile(FileStream& stream) { value_.FromFile(stream); }
 
 private:
-    DElemInt8 value_;
+    StoredInt8 value_;
 };

@@ -2,54 +2,58 @@
 
 #include "model/socioerror.h"
 
-DQuesElemGraph& DQuesElem::GraphFlag(Graph graph)
+QuestionSelection& QuestionRecord::Selection(Analysis analyses)
 {
-    switch (graph)
+    switch (analyses)
     {
     case Bar:
-        return graphBar;
-    case Tar:
-        return graphTar;
-    case Soc:
-        return graphSoc;
-    case Met:
+        return barGraph;
+    case Target:
+        return targetDiagram;
+    case Sociogram:
+        return sociogramAnalysis;
+    case Metrics:
         break;
     }
-    return graphMet;
+    return metricTable;
 }
 
-const DQuesElemGraph& DQuesElem::GraphFlag(Graph graph) const
+const QuestionSelection& QuestionRecord::Selection(Analysis analyses) const
 {
-    return const_cast<DQuesElem*>(this)->GraphFlag(graph);
+    return const_cast<QuestionRecord*>(this)->Selection(analyses);
 }
 
-bool DQuesElem::IsChangedByUser() const
+bool QuestionRecord::IsChangedByUser() const
 {
-    return type.IsChangedByUser() || text.IsChangedByUser() || graphBar.IsChangedByUser() ||
-           graphTar.IsChangedByUser() || graphSoc.IsChangedByUser() || graphMet.IsChangedByUser();
+    return type.IsChangedByUser() || text.IsChangedByUser() || barGraph.IsChangedByUser() ||
+           targetDiagram.IsChangedByUser() || sociogramAnalysis.IsChangedByUser() || metricTable.IsChangedByUser();
 }
 
-void DQuesElem::ToFile(DFileStream& stream)
+void QuestionRecord::ToFile(FileStream& stream)
 {
-    EError::Guard("DQuesElem::ToFile()", [&] {
-        type.ToFile(stream);
-        text.ToFile(stream);
-        graphBar.ToFile(stream);
-        graphTar.ToFile(stream);
-        graphSoc.ToFile(stream);
-        graphMet.ToFile(stream);
-    });
+    SocioError::Guard("DQuesElem::ToFile()",
+                      [&]
+                      {
+                          type.ToFile(stream);
+                          text.ToFile(stream);
+                          barGraph.ToFile(stream);
+                          targetDiagram.ToFile(stream);
+                          sociogramAnalysis.ToFile(stream);
+                          metricTable.ToFile(stream);
+                      });
 }
 
-void DQuesElem::FromFile(DFileStream& stream, qint32 version)
+void QuestionRecord::FromFile(FileStream& stream, qint32 version)
 {
-    EError::Guard("DQuesElem::FromFile()", [&] {
-        type.FromFile(stream);
-        text.FromFile(stream);
-        graphBar.FromFile(stream);
-        graphTar.FromFile(stream);
-        graphSoc.FromFile(stream);
-        if (version >= 2)
-            graphMet.FromFile(stream);
-    });
+    SocioError::Guard("DQuesElem::FromFile()",
+                      [&]
+                      {
+                          type.FromFile(stream);
+                          text.FromFile(stream);
+                          barGraph.FromFile(stream);
+                          targetDiagram.FromFile(stream);
+                          sociogramAnalysis.FromFile(stream);
+                          if (version >= 2)
+                              metricTable.FromFile(stream);
+                      });
 }

@@ -1,39 +1,39 @@
 #pragma once
 
 #include "model/storedtext.h"
-#include "questions/questionselection.h"
 #include "questions/questionpolarity.h"
+#include "questions/questionselection.h"
 
 #include <QtGlobal>
 
-class DFileStream;
+class FileStream;
 
 // One question: polarity, text and the selections of the four analyses,
 // stored in this order.
-class DQuesElem
+class QuestionRecord
 {
 public:
     // Analysis selections, numbered as in the file (flags 1..4).
-    enum Graph
+    enum Analysis
     {
         Bar = 0,
-        Tar = 1,
-        Soc = 2,
-        Met = 3
+        Target = 1,
+        Sociogram = 2,
+        Metrics = 3
     };
 
-    DQuesElemType type;
-    DElemString text;
-    DQuesElemGraph graphBar;
-    DQuesElemGraph graphTar;
-    DQuesElemGraph graphSoc;
-    DQuesElemGraph graphMet;
+    QuestionPolarity type;
+    StoredText text;
+    QuestionSelection barGraph;
+    QuestionSelection targetDiagram;
+    QuestionSelection sociogramAnalysis;
+    QuestionSelection metricTable;
 
-    DQuesElemGraph& GraphFlag(Graph graph);
-    const DQuesElemGraph& GraphFlag(Graph graph) const;
+    QuestionSelection& Selection(Analysis analyses);
+    const QuestionSelection& Selection(Analysis analyses) const;
 
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // Version 1 records have no metric table flag; it keeps its default.
-    void FromFile(DFileStream& stream, qint32 version);
+    void FromFile(FileStream& stream, qint32 version);
 };

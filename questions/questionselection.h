@@ -2,14 +2,14 @@
 
 #include "model/storedint.h"
 
-class DFileStream;
+class FileStream;
 
 // Whether one analysis takes the answers to a question into account
 // (1 requested, 0 left out). A new flag is requested.
-class DQuesElemGraph
+class QuestionSelection
 {
 public:
-    DQuesElemGraph() { value_.SetValue(1, false); }
+    QuestionSelection() { value_.SetValue(1, false); }
 
     bool IsRequested() const { return value_.GetValue() == 1; }
     // A user change when the value changes.
@@ -17,9 +17,9 @@ public:
     qint32 GetValue() const { return value_.GetValue(); }
 
     bool IsChangedByUser() const { return value_.IsChangedByUser(); }
-    void ToFile(DFileStream& stream) { value_.ToFile(stream); }
-    void FromFile(DFileStream& stream) { value_.FromFile(stream); }
+    void ToFile(FileStream& stream) { value_.ToFile(stream); }
+    void FromFile(FileStream& stream) { value_.FromFile(stream); }
 
 private:
-    DElemInt8 value_;
+    StoredInt8 value_;
 };

@@ -3,41 +3,41 @@
 #include "model/filestream.h"
 #include "model/socioerror.h"
 
-DQues::DQues(DQuesList::Resize resize) : sec_(0), list_(std::move(resize))
+TestQuestions::TestQuestions(QuestionList::Resize resize) : section_(0), list_(std::move(resize))
 {
 }
 
-void DQues::New()
+void TestQuestions::New()
 {
-    EError::Guard("DQues::New()", [&] { list_.SetSize(DQuesList::kDefault, false); });
+    SocioError::Guard("DQues::New()", [&] { list_.SetSize(QuestionList::kDefault, false); });
 }
 
-bool DQues::IsChangedByUser() const
+bool TestQuestions::IsChangedByUser() const
 {
-    return EError::Guard("DQues::IsChangedByUser()", [&] { return list_.IsChangedByUser(); });
+    return SocioError::Guard("DQues::IsChangedByUser()", [&] { return list_.IsChangedByUser(); });
 }
 
-void DQues::ToFile(DFileStream& stream)
+void TestQuestions::ToFile(FileStream& stream)
 {
-    EError::Guard("DQues::ToFile()",
-                  [&]
-                  {
-                      sec_.PositionToFile(stream);
-                      list_.ToFile(stream);
-                  });
+    SocioError::Guard("DQues::ToFile()",
+                      [&]
+                      {
+                          section_.PositionToFile(stream);
+                          list_.ToFile(stream);
+                      });
 }
 
-void DQues::FromFile(DFileStream& stream, qint32 version)
+void TestQuestions::FromFile(FileStream& stream, qint32 version)
 {
-    EError::Guard("DQues::FromFile()",
-                  [&]
-                  {
-                      sec_.PositionFromFile(stream);
-                      list_.FromFile(stream, version);
-                  });
+    SocioError::Guard("DQues::FromFile()",
+                      [&]
+                      {
+                          section_.PositionFromFile(stream);
+                          list_.FromFile(stream, version);
+                      });
 }
 
-void DQues::TakeData(const DQues& other)
+void TestQuestions::TakeData(const TestQuestions& other)
 {
-    EError::Guard("DQues::TakeData()", [&] { list_.TakeData(other.list_); });
+    SocioError::Guard("DQues::TakeData()", [&] { list_.TakeData(other.list_); });
 }

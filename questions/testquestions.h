@@ -5,29 +5,29 @@
 
 #include <QtGlobal>
 
-class DFileStream;
+class FileStream;
 
 // The questions component of the test: its file section and its list.
-class DQues
+class TestQuestions
 {
 public:
-    explicit DQues(DQuesList::Resize resize);
-    DQues(const DQues&) = delete;
-    DQues& operator=(const DQues&) = delete;
+    explicit TestQuestions(QuestionList::Resize resize);
+    TestQuestions(const TestQuestions&) = delete;
+    TestQuestions& operator=(const TestQuestions&) = delete;
 
-    DQuesList& List() { return list_; }
-    const DQuesList& List() const { return list_; }
+    QuestionList& List() { return list_; }
+    const QuestionList& List() const { return list_; }
 
     void New();
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream, qint32 version);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream, qint32 version);
 
     // Copies the questions of another document; this document's matrix is
-    // not reshaped here (DTest does it).
-    void TakeData(const DQues& other);
+    // not reshaped here (SociometricTest does it).
+    void TakeData(const TestQuestions& other);
 
 private:
-    DFileKalCirSec sec_;
-    DQuesList list_;
+    TestFileSection section_;
+    QuestionList list_;
 };

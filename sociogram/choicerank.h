@@ -7,7 +7,7 @@ class QPainter;
 // The best rank of a choice in one direction of a connection: 0 none, 1 first
 // choice, 2 second, 3 third or later. A lower non-zero code is better, and a
 // code only ever improves.
-class DGraphListConnChoiType
+class ChoiceRank
 {
 public:
     static constexpr qint32 kNone = 0;

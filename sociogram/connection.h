@@ -7,14 +7,14 @@
 
 #include <array>
 
-class DGraphSocLineBatch;
-class DSubjElem;
+class LineBatch;
+class SubjectRecord;
 class QPainter;
 
 // Where a connection between two subject boxes is drawn. Computed from the
 // two box centres alone, so the sociogram's numbers can be checked without
 // painting anything.
-struct DGraphListConnGeom
+struct ConnectionGeometry
 {
     enum Kind
     {
@@ -34,7 +34,7 @@ struct DGraphListConnGeom
     double cos = 0.0;
 
     // r: half the box size; arrowLength: L.
-    static DGraphListConnGeom Compute(QPoint p1, bool circle1, QPoint p2, bool circle2, int r, int arrowLength,
+    static ConnectionGeometry Compute(QPoint p1, bool circle1, QPoint p2, bool circle2, int r, int arrowLength,
                                       bool mutual);
     // The outline triangle of an arrow head with its tip at the point: tip,
     // then the two base corners.
@@ -43,22 +43,22 @@ struct DGraphListConnGeom
 
 // One connection of the sociogram: a pair of subjects of which one chose the
 // other, with the rank of the choice in each direction.
-class DGraphListConn
+class Connection
 {
 public:
-    DGraphListConn() = default;
-    DGraphListConn(DSubjElem* chooser, DSubjElem* chosen) : chooser_(chooser), chosen_(chosen) {}
+    Connection() = default;
+    Connection(SubjectRecord* chooser, SubjectRecord* chosen) : chooser_(chooser), chosen_(chosen) {}
 
-    DSubjElem* Chooser() const { return chooser_; }
-    DSubjElem* Chosen() const { return chosen_; }
-    void SetChooser(DSubjElem* subject) { chooser_ = subject; }
-    void SetChosen(DSubjElem* subject) { chosen_ = subject; }
-    DGraphListConnChoi& Choi() { return choi_; }
-    const DGraphListConnChoi& Choi() const { return choi_; }
+    SubjectRecord* Chooser() const { return chooser_; }
+    SubjectRecord* Chosen() const { return chosen_; }
+    void SetChooser(SubjectRecord* subject) { chooser_ = subject; }
+    void SetChosen(SubjectRecord* subject) { chosen_ = subject; }
+    ConnectionChoices& Choice() { return choice_; }
+    const ConnectionChoices& Choice() const { return choice_; }
 
     // Merges a choice, not yet stored, into this connection when it joins the
     // same two subjects (in either direction); returns whether it did.
-    bool CheckMutual(DGraphListConn& fresh, qint32 rank);
+    bool CheckMutual(Connection& fresh, qint32 rank);
 
     // How a sociogram draws its connections: its type (which colour, and
     // which of a subject's two positions), whether a moved subject's lines
@@ -78,16 +78,16 @@ public:
     void Draw(QPainter& surface, const Look& look, bool complete, bool dimmed = false) const;
     // The complete connection for a vector surface: its lines go into the
     // batch with the pens Draw would draw them with.
-    void Gather(QPainter& surface, const Look& look, DGraphSocLineBatch& batch) const;
+    void Gather(QPainter& surface, const Look& look, LineBatch& batch) const;
 
 private:
     // Draws the lines, or adds them to the batch when there is one.
-    void Paint(QPainter& surface, const Look& look, bool complete, bool dimmed, DGraphSocLineBatch* batch) const;
+    void Paint(QPainter& surface, const Look& look, bool complete, bool dimmed, LineBatch* batch) const;
     // One outline arrow head with its tip at the point, in the pen colour.
-    static void DrawArrow(QPainter& surface, DGraphSocLineBatch* batch, QPoint tip, bool forward, int arrowLength,
-                          double sin, double cos);
+    static void DrawArrow(QPainter& surface, LineBatch* batch, QPoint tip, bool forward, int arrowLength, double sin,
+                          double cos);
 
-    DSubjElem* chooser_ = nullptr;
-    DSubjElem* chosen_ = nullptr;
-    DGraphListConnChoi choi_;
+    SubjectRecord* chooser_ = nullptr;
+    SubjectRecord* chosen_ = nullptr;
+    ConnectionChoices choice_;
 };

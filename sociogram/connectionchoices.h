@@ -5,10 +5,10 @@
 // The two directions of a connection: the chooser's best rank for the chosen
 // subject and, once the choice is mutual, the chosen subject's best rank for
 // the chooser.
-class DGraphListConnChoi
+class ConnectionChoices
 {
 public:
-    DGraphListConnChoiType forward;
-    DGraphListConnChoiType backward;
+    ChoiceRank forward;
+    ChoiceRank backward;
     bool mutual = false;
 };

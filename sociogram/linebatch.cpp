@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-void DGraphSocLineBatch::Add(const QPen& pen, const QLine* lines, int count)
+void LineBatch::Add(const QPen& pen, const QLine* lines, int count)
 {
     // A handful of pens at most (ranks, arrow heads, plain lines), so a
     // linear search beats any map.
@@ -25,7 +25,7 @@ void DGraphSocLineBatch::Add(const QPen& pen, const QLine* lines, int count)
     }
 }
 
-void DGraphSocLineBatch::Flush(QPainter& surface)
+void LineBatch::Flush(QPainter& surface)
 {
     if (batches_.empty())
         return;

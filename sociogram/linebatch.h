@@ -16,7 +16,7 @@ class QPainter;
 // a file of megabytes that takes long to write and to open. A printed or
 // saved sociogram draws every line in its type's one colour (nothing is
 // dimmed there), so drawing them in another order shows the same picture.
-class DGraphSocLineBatch
+class LineBatch
 {
 public:
     void Add(const QPen& pen, const QLine* lines, int count);

@@ -2,12 +2,12 @@
 
 #include "sociogram/connection.h"
 #include "sociogram/elasticlines.h"
+#include "sociogram/sociogramboxsize.h"
 #include "sociogram/sociogramlook.h"
 #include "sociogram/sociogrampins.h"
 #include "sociogram/sociogramrings.h"
 #include "sociogram/sociogramselection.h"
 #include "sociogram/sociogramsize.h"
-#include "sociogram/sociogramboxsize.h"
 #include "sociogram/sociogramtype.h"
 
 #include <QImage>
@@ -18,10 +18,10 @@
 #include <vector>
 
 class AnalysisData;
-class DFileStream;
-class DSubjElem;
-class DSubjElemSociOrig;
-class DSubjList;
+class FileStream;
+class SubjectRecord;
+class SociogramPosition;
+class SubjectList;
 class QPainter;
 
 // The sociogram: every subject a box at its own position, every pair of
@@ -30,22 +30,22 @@ class QPainter;
 //
 // Everything is drawn into an off-screen bitmap and shown in one copy. The
 // box pictures and the lists are rebuilt by the full drawing only; the
-// subject under the mouse is painted over the bitmap (DGraphSocOverlay), so
+// subject under the mouse is painted over the bitmap (SociogramOverlay), so
 // a hover change redraws nothing of the bitmap.
-class DGraphSoc
+class SociogramAnalysis
 {
 public:
-    DGraphSoc() = default;
-    DGraphSoc(const DGraphSoc&) = delete;
-    DGraphSoc& operator=(const DGraphSoc&) = delete;
+    SociogramAnalysis() = default;
+    SociogramAnalysis(const SociogramAnalysis&) = delete;
+    SociogramAnalysis& operator=(const SociogramAnalysis&) = delete;
 
     void Init(AnalysisData& owner);
 
     // The connections between the subjects of the analyses' subject list,
     // rebuilt by GetConnections; they refer to subject records and are valid
     // until the subject list is resized.
-    std::vector<DGraphListConn>& Connections() { return connections_; }
-    const std::vector<DGraphListConn>& Connections() const { return connections_; }
+    std::vector<Connection>& Connections() { return connections_; }
+    const std::vector<Connection>& Connections() const { return connections_; }
     // Rebuilds the connection list from the answers to the questions of one
     // polarity that are selected for the sociogram. The subject list must
     // already hold the subjects.
@@ -54,7 +54,7 @@ public:
     // position. Raises 50020 (list unchanged) when either is not listed.
     void SetConnection(qint32 chooser, qint32 chosen, qint32 rank);
     // How this sociogram draws a connection.
-    DGraphListConn::Look ConnectionLook() const;
+    Connection::Look ConnectionLook() const;
 
     // Sizes the drawing area and the bitmap from the options and measures
     // the legend's text height; the picture takes the bitmap's size when the
@@ -63,40 +63,40 @@ public:
     // The full drawing of the given subjects into the picture, which takes
     // the bitmap's size. The picture is kept for the later redraws, so it
     // must outlive them. On an error the picture is white. It is as dense as
-    // DPicture::Make makes pictures at that moment (under a DPicture::Ratio),
+    // PictureSurface::Make makes pictures at that moment (under a PictureSurface::Ratio),
     // and the later redraws keep that density.
-    void Draw(DSubjList& subjects, QImage& picture);
+    void Draw(SubjectList& subjects, QImage& picture);
     // The same with the document's subjects.
     void Draw(QImage& picture);
     // Redraws the bitmap from the current lists and positions, leaving out
     // the subject being dragged and its connections, and shows it.
     void Draw();
-    void BmpToImg();
+    void BitmapToImage();
 
     // The sociogram for a surface other than the screen's bitmap (a file, a
     // printer): PrepareVector makes the full drawing's lists and positions of
     // the given subjects and gives the size; PaintVector then draws every
     // subject and connection itself, at 96 dpi, with no box left out for a
     // drag and no pin marks, which only the page's own picture shows.
-    QSize PrepareVector(DSubjList& subjects);
+    QSize PrepareVector(SubjectList& subjects);
     void PaintVector(QPainter& surface);
 
     // The subject's box centre in the sociogram of the current type.
-    QPoint SubjOrigGet(const DSubjElem& subject) const;
-    DSubjElemSociOrig& SubjOrig(DSubjElem& subject) const;
+    QPoint SubjectOriginGet(const SubjectRecord& subject) const;
+    SociogramPosition& SubjectOrigin(SubjectRecord& subject) const;
     // Gives the subject a usable position: kept inside the margins,
     // otherwise its grid cell, otherwise a random place.
-    void SubjOrigVer(DSubjElem& subject);
+    void SubjectOriginVersion(SubjectRecord& subject);
     // Rebuilds the subject's box picture.
-    void PrepareSubj(DSubjElem& subject) const;
+    void PrepareSubject(SubjectRecord& subject) const;
     // Copies the box picture onto the surface, centred at the position, with
     // the pin mark when the box is pinned.
-    void DrawSubj(QPainter& surface, const DSubjElem& subject) const;
+    void DrawSubject(QPainter& surface, const SubjectRecord& subject) const;
     // Whether the connection is drawn dimmed: one not of the subject in focus.
-    bool IsDimmed(const DGraphListConn& conn) const;
+    bool IsDimmed(const Connection& connection) const;
     // Refills the analyses' subject list with the given subjects in list
     // order and rebuilds the connections for the current type.
-    void SociogramPrepare(DSubjList& subjects);
+    void SociogramPrepare(SubjectList& subjects);
 
     // The grid cell centre of identifier k in an area (0, 0, right, bottom)
     // for box size s; false when k lies beyond the last cell.
@@ -107,23 +107,23 @@ public:
     QSize PictureSize() const;
 
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
-    void TakeData(const DGraphSoc& other);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
+    void TakeData(const SociogramAnalysis& other);
 
     // Right and bottom of the drawing area, (W + 1, H + 1).
     int Right() const { return right_; }
     int Bottom() const { return bottom_; }
     int TextHeight() const { return th_; }
-    int ArrowLength() const { return subjDim.ArrowLength(); }
+    int ArrowLength() const { return subjectsSize.ArrowLength(); }
     const QImage& Bitmap() const { return bitmap_; }
     AnalysisData& Owner() const { return *owner_; }
-    DGraphSocSel& Sel() { return sel_; }
-    const DGraphSocSel& Sel() const { return sel_; }
+    SociogramSelection& Selection() { return selection_; }
+    const SociogramSelection& Selection() const { return selection_; }
 
 private:
     void DrawLegend(QPainter& surface) const;
-    void Prepare(DSubjList& subjects, bool boxes);
+    void Prepare(SubjectList& subjects, bool boxes);
     // The whole picture but the white ground; vector draws the boxes in place.
     void Paint(QPainter& surface, bool vector);
     // The bitmap for the current size, at the density of the last full drawing.
@@ -131,16 +131,16 @@ private:
     // A box with its texts at (0, 0), the size of the subject dimension;
     // groups: in the colour of its working group while the groups are shown
     // (the screen only: printed and saved pictures show plain boxes).
-    void PaintBox(QPainter& surface, const DSubjElem& subject, bool groups) const;
-    void PaintSubj(QPainter& surface, const DSubjElem& subject) const;
+    void PaintBox(QPainter& surface, const SubjectRecord& subject, bool groups) const;
+    void PaintSubject(QPainter& surface, const SubjectRecord& subject) const;
     bool IsStale() const;
 
     AnalysisData* owner_ = nullptr;
-    std::vector<DGraphListConn> connections_;
+    std::vector<Connection> connections_;
     // Position + 1 of each pair's connection, filled only while
     // GetConnections rebuilds the list.
     std::vector<qint32> pairIndex_;
-    DGraphSocSel sel_;
+    SociogramSelection selection_;
     QImage* picture_ = nullptr;
     int right_ = 0;
     int bottom_ = 0;
@@ -149,23 +149,23 @@ private:
     qreal ratio_ = 1.0;
     int th_ = 0;
     // The subject records the lists were built from, as they were then.
-    const std::vector<DSubjElem>* drawnList_ = nullptr;
-    const DSubjElem* drawnData_ = nullptr;
+    const std::vector<SubjectRecord>* drawnList_ = nullptr;
+    const SubjectRecord* drawnData_ = nullptr;
     std::size_t drawnCount_ = 0;
 
 public:
-    DGraphSocType type;
-    DGraphSocSubjDim subjDim;
-    DGraphSocSize size;
-    DGraphSocElas elas;
+    SociogramType type;
+    SociogramBoxSize subjectsSize;
+    SociogramSize size;
+    ElasticLines elastic;
     // The pins to mark on the boxes: set by the page, which shows them to
     // the user; the exports, which never set them, show none.
-    DGraphSocPins pins;
-    // Stored with the test in its own record (DTest::SetLook).
-    DGraphSocLook look;
+    SociogramPins pins;
+    // Stored with the test in its own record (SociometricTest::SetLook).
+    SociogramLook look;
     // The rings of an arrangement in rings, drawn behind the boxes; stored
     // with the test in its own record.
-    DGraphSocRings rings;
+    SociogramRings rings;
     // The identifier of the subject whose ties stand out over the dimmed
     // rest; 0 for none. Set by the page on a click; the exports never set it.
     qint32 focus = 0;

@@ -1,13 +1,13 @@
 #include "sociogram/sociogramarrangement.h"
 
+#include "answers/choicematrix.h"
+#include "model/socioerror.h"
 #include "picture/analysisdata.h"
 #include "sociogram/connection.h"
 #include "sociogram/sociogramanalysis.h"
 #include "sociogram/sociogrampins.h"
-#include "answers/choicematrix.h"
-#include "model/socioerror.h"
-#include "subjects/subjectrecord.h"
 #include "subjects/subjectlist.h"
+#include "subjects/subjectrecord.h"
 
 #include <QPointF>
 
@@ -20,8 +20,8 @@
 
 namespace
 {
-using Tie = DGraphSocArrange::Tie;
-using Box = DGraphSocArrange::Box;
+using Tie = SociogramArrangement::Tie;
+using Box = SociogramArrangement::Box;
 
 constexpr double kPi = 3.14159265358979323846;
 // Free pixels kept between a placed box and a pinned one.
@@ -128,7 +128,7 @@ struct Frame
 {
     int loX, hiX, loY, hiY, size;
 
-    explicit Frame(const DGraphSocArrange::Area& area)
+    explicit Frame(const SociogramArrangement::Area& area)
         : loX(area.boxSize / 2 + 3), hiX(area.right - area.boxSize / 2 - 3), loY(area.boxSize / 2 + 3),
           hiY(area.bottom - area.boxSize / 2 - 3), size(area.boxSize)
     {
@@ -142,7 +142,7 @@ struct Frame
     }
 };
 
-struct Graph
+struct Analysis
 {
     int n = 0;
     std::vector<Tie> ties;
@@ -150,7 +150,8 @@ struct Graph
     std::vector<double> received; // 0..1, share of the most received
     std::vector<bool> isolated;
 
-    Graph(int count, const std::vector<Tie>& all) : n(count), tiesOf(std::size_t(count)), received(std::size_t(count))
+    Analysis(int count, const std::vector<Tie>& all)
+        : n(count), tiesOf(std::size_t(count)), received(std::size_t(count))
     {
         std::vector<int> got(static_cast<std::size_t>(count), 0);
         for (const Tie& tie : all)
@@ -177,9 +178,9 @@ struct Graph
 // A force layout: lines pull their boxes together (mutual pairs twice as
 // hard), all boxes push each other apart, and a pull toward the centre grows
 // with the choices received. Pinned boxes pull and push but stay.
-std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& boxes, const Graph& graph)
+std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& boxes, const Analysis& analyses)
 {
-    const int n = graph.n;
+    const int n = analyses.n;
     const QPointF c = frame.Centre();
     const double rx = std::max(frame.Rx(), 1.0);
     const double ry = std::max(frame.Ry(), 1.0);
@@ -188,7 +189,7 @@ std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& box
     for (int i = 0; i < n; ++i)
         if (boxes[std::size_t(i)].pinned)
             f[std::size_t(i)] = boxes[std::size_t(i)].position;
-        else if (!graph.isolated[std::size_t(i)])
+        else if (!analyses.isolated[std::size_t(i)])
             moving.push_back(i);
     // A sunflower spiral in list order: spread evenly, the same every time.
     const double golden = kPi * (3.0 - std::sqrt(5.0));
@@ -200,51 +201,51 @@ std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& box
 
     std::vector<int> active;
     for (int i = 0; i < n; ++i)
-        if (!graph.isolated[std::size_t(i)])
+        if (!analyses.isolated[std::size_t(i)])
             active.push_back(i);
     if (moving.empty())
         return f;
     const double k = 0.9 * std::sqrt(4.0 * rx * ry / double(active.size()));
     const double gravity = 0.5 * k / std::min(rx, ry);
     constexpr int kIterations = 200;
-    std::vector<QPointF> disp(static_cast<std::size_t>(n));
+    std::vector<QPointF> displacement(static_cast<std::size_t>(n));
     for (int it = 0; it < kIterations; ++it)
     {
         const double temperature = 0.1 * std::min(rx, ry) * (1.0 - double(it) / kIterations) + 0.5;
-        std::fill(disp.begin(), disp.end(), QPointF());
+        std::fill(displacement.begin(), displacement.end(), QPointF());
         for (std::size_t x = 0; x < active.size(); ++x)
             for (std::size_t y = x + 1; y < active.size(); ++y)
             {
                 const std::size_t i = std::size_t(active[x]);
                 const std::size_t j = std::size_t(active[y]);
                 QPointF d = f[i] - f[j];
-                double dist = std::hypot(d.x(), d.y());
-                if (dist < 0.01)
+                double distance = std::hypot(d.x(), d.y());
+                if (distance < 0.01)
                 {
                     d = QPointF(0.01 * (1 + int(x % 3)), 0.01 * (1 + int(y % 3)));
-                    dist = std::hypot(d.x(), d.y());
+                    distance = std::hypot(d.x(), d.y());
                 }
-                const QPointF push = d / dist * (k * k / dist);
-                disp[i] += push;
-                disp[j] -= push;
+                const QPointF push = d / distance * (k * k / distance);
+                displacement[i] += push;
+                displacement[j] -= push;
             }
-        for (const Tie& tie : graph.ties)
+        for (const Tie& tie : analyses.ties)
         {
             const std::size_t a = std::size_t(tie.a);
             const std::size_t b = std::size_t(tie.b);
             const QPointF d = f[a] - f[b];
-            const double dist = std::max(std::hypot(d.x(), d.y()), 0.01);
-            const QPointF pull = d / dist * (dist * dist / k * (tie.mutual ? 2.0 : 1.0));
-            disp[a] -= pull;
-            disp[b] += pull;
+            const double distance = std::max(std::hypot(d.x(), d.y()), 0.01);
+            const QPointF pull = d / distance * (distance * distance / k * (tie.mutual ? 2.0 : 1.0));
+            displacement[a] -= pull;
+            displacement[b] += pull;
         }
         for (int i : moving)
         {
             const std::size_t u = std::size_t(i);
-            disp[u] += (c - f[u]) * gravity * (0.3 + 2.0 * graph.received[u]);
-            const double len = std::hypot(disp[u].x(), disp[u].y());
+            displacement[u] += (c - f[u]) * gravity * (0.3 + 2.0 * analyses.received[u]);
+            const double len = std::hypot(displacement[u].x(), displacement[u].y());
             if (len > 0)
-                f[u] = frame.Clamp(f[u] + disp[u] / len * std::min(len, temperature));
+                f[u] = frame.Clamp(f[u] + displacement[u] / len * std::min(len, temperature));
         }
     }
     return f;
@@ -256,14 +257,14 @@ std::vector<QPointF> ForceLayout(const Frame& frame, const std::vector<Box>& box
 // short, so that fewer lines cross than after a layout of forces. Starts
 // from the force layout, so the result is the same every time; pinned boxes
 // hold others but stay. Without pins the result is stretched to the frame.
-std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& boxes, const Graph& graph)
+std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& boxes, const Analysis& analyses)
 {
-    std::vector<QPointF> f = ForceLayout(frame, boxes, graph);
-    const int n = graph.n;
+    std::vector<QPointF> f = ForceLayout(frame, boxes, analyses);
+    const int n = analyses.n;
     std::vector<int> active;
     bool pins = false;
     for (int i = 0; i < n; ++i)
-        if (!graph.isolated[std::size_t(i)] || boxes[std::size_t(i)].pinned)
+        if (!analyses.isolated[std::size_t(i)] || boxes[std::size_t(i)].pinned)
         {
             active.push_back(i);
             pins |= boxes[std::size_t(i)].pinned;
@@ -287,9 +288,9 @@ std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& bo
         for (std::size_t q = 0; q < queue.size(); ++q)
         {
             const int v = queue[q];
-            for (int t : graph.tiesOf[std::size_t(v)])
+            for (int t : analyses.tiesOf[std::size_t(v)])
             {
-                const Tie& tie = graph.ties[std::size_t(t)];
+                const Tie& tie = analyses.ties[std::size_t(t)];
                 const int u = index[std::size_t(tie.a == v ? tie.b : tie.a)];
                 if (u >= 0 && row[u] < 0)
                 {
@@ -328,13 +329,13 @@ std::vector<QPointF> StressLayout(const Frame& frame, const std::vector<Box>& bo
                 const double d = unit * hops[x * m + y];
                 const double w = 1.0 / (d * d);
                 QPointF away = f[i] - f[j];
-                double dist = std::hypot(away.x(), away.y());
-                if (dist < 1e-6)
+                double distance = std::hypot(away.x(), away.y());
+                if (distance < 1e-6)
                 {
                     away = QPointF(1.0 + double(x % 5), 1.0 + double(y % 7));
-                    dist = std::hypot(away.x(), away.y());
+                    distance = std::hypot(away.x(), away.y());
                 }
-                sum += w * (f[j] + away * (d / dist));
+                sum += w * (f[j] + away * (d / distance));
                 weights += w;
             }
             f[i] = sum / weights;
@@ -383,13 +384,13 @@ struct Places
 class Search
 {
 public:
-    Search(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, const Places* places,
+    Search(const Analysis& analyses, const std::vector<Box>& boxes, std::vector<QPoint>& pos, const Places* places,
            std::vector<int> boxPlace, const Frame& frame, double step, double centreWeight)
-        : graph_(graph), boxes_(boxes), pos_(pos), places_(places), boxPlace_(std::move(boxPlace)),
-          owner_(places ? places->at.size() : 0, -1), inSet_(std::size_t(graph.n), false), frame_(frame), step_(step),
-          centreWeight_(centreWeight), centre_(frame.Centre()), half_(frame.size / 2.0 + kHitMargin)
+        : analyses_(analyses), boxes_(boxes), pos_(pos), places_(places), boxPlace_(std::move(boxPlace)),
+          owner_(places ? places->at.size() : 0, -1), inSet_(std::size_t(analyses.n), false), frame_(frame),
+          step_(step), centreWeight_(centreWeight), centre_(frame.Centre()), half_(frame.size / 2.0 + kHitMargin)
     {
-        for (int i = 0; i < graph_.n; ++i)
+        for (int i = 0; i < analyses_.n; ++i)
             if (places_ && boxPlace_[std::size_t(i)] >= 0)
                 owner_[std::size_t(boxPlace_[std::size_t(i)])] = i;
     }
@@ -433,7 +434,7 @@ public:
         auto pick = [&](std::size_t count) { return std::size_t(sequence() % std::uint32_t(count)); };
         double current = 0;
         double best = 0;
-        std::vector<QPoint> bestPos = pos_;
+        std::vector<QPoint> bestPosition = pos_;
         std::vector<int> bestPlace = boxPlace_;
         // At the start a worse step of one crossing is taken about half the
         // time; at the end hardly ever.
@@ -495,14 +496,14 @@ public:
             if (current < best - 1e-9)
             {
                 best = current;
-                bestPos = pos_;
+                bestPosition = pos_;
                 bestPlace = boxPlace_;
             }
         }
-        pos_ = bestPos;
+        pos_ = bestPosition;
         boxPlace_ = bestPlace;
         std::fill(owner_.begin(), owner_.end(), -1);
-        for (int i = 0; i < graph_.n; ++i)
+        for (int i = 0; i < analyses_.n; ++i)
             if (boxPlace_[std::size_t(i)] >= 0)
                 owner_[std::size_t(boxPlace_[std::size_t(i)])] = i;
     }
@@ -517,8 +518,8 @@ private:
     std::vector<int> Movers() const
     {
         std::vector<int> movers;
-        for (int i = 0; i < graph_.n; ++i)
-            if (!boxes_[std::size_t(i)].pinned && !graph_.isolated[std::size_t(i)])
+        for (int i = 0; i < analyses_.n; ++i)
+            if (!boxes_[std::size_t(i)].pinned && !analyses_.isolated[std::size_t(i)])
                 movers.push_back(i);
         return movers;
     }
@@ -598,12 +599,12 @@ private:
     QPointF Mid(int v) const
     {
         QPointF mid;
-        for (int t : graph_.tiesOf[std::size_t(v)])
+        for (int t : analyses_.tiesOf[std::size_t(v)])
         {
-            const Tie& tie = graph_.ties[std::size_t(t)];
+            const Tie& tie = analyses_.ties[std::size_t(t)];
             mid += pos_[std::size_t(tie.a == v ? tie.b : tie.a)];
         }
-        return mid / double(std::max<std::size_t>(graph_.tiesOf[std::size_t(v)].size(), 1));
+        return mid / double(std::max<std::size_t>(analyses_.tiesOf[std::size_t(v)].size(), 1));
     }
 
     // Whether evaluating a change of the boxes, before and after, stays
@@ -612,8 +613,8 @@ private:
     {
         qint64 estimate = 0;
         for (int i : set)
-            estimate += qint64(graph_.tiesOf[std::size_t(i)].size()) * qint64(graph_.ties.size() + graph_.n) +
-                        qint64(graph_.ties.size()) + graph_.n;
+            estimate += qint64(analyses_.tiesOf[std::size_t(i)].size()) * qint64(analyses_.ties.size() + analyses_.n) +
+                        qint64(analyses_.ties.size()) + analyses_.n;
         return work_ + 2 * estimate <= budget_;
     }
 
@@ -701,7 +702,7 @@ private:
     // Whether the box at p keeps its gap to every other box.
     bool Clear(int v, QPoint p) const
     {
-        for (int u = 0; u < graph_.n; ++u)
+        for (int u = 0; u < analyses_.n; ++u)
             if (u != v &&
                 Overlaps(p, pos_[std::size_t(u)], frame_.size + (boxes_[std::size_t(u)].pinned ? kPinGap : kMinGap)))
                 return false;
@@ -713,12 +714,12 @@ private:
     {
         for (int i : set)
             inSet_[std::size_t(i)] = true;
-        const std::vector<Tie>& ties = graph_.ties;
+        const std::vector<Tie>& ties = analyses_.ties;
         auto touches = [&](const Tie& t) { return inSet_[std::size_t(t.a)] || inSet_[std::size_t(t.b)]; };
         double cost = 0;
         std::vector<int> own;
         for (int i : set)
-            for (int t : graph_.tiesOf[std::size_t(i)])
+            for (int t : analyses_.tiesOf[std::size_t(i)])
                 if (std::find(own.begin(), own.end(), t) == own.end())
                     own.push_back(t);
         for (int e : own)
@@ -736,10 +737,10 @@ private:
                     continue;
                 cost += Cross(a, b, pos_[std::size_t(tf.a)], pos_[std::size_t(tf.b)]) ? 1.0 : 0.0;
             }
-            for (int c = 0; c < graph_.n; ++c)
+            for (int c = 0; c < analyses_.n; ++c)
                 if (c != te.a && c != te.b && Across(a, b, pos_[std::size_t(c)], half_))
                     cost += kAcrossWeight;
-            work_ += qint64(ties.size()) + graph_.n;
+            work_ += qint64(ties.size()) + analyses_.n;
         }
         for (const Tie& tf : ties)
         {
@@ -752,18 +753,19 @@ private:
         work_ += qint64(ties.size()) * qint64(set.size());
         for (int i : set)
         {
-            cost += centreWeight_ * graph_.received[std::size_t(i)] * Distance(pos_[std::size_t(i)], centre_) / step_;
+            cost +=
+                centreWeight_ * analyses_.received[std::size_t(i)] * Distance(pos_[std::size_t(i)], centre_) / step_;
             if (!places_)
             {
                 // Boxes closer than a step crowd the lines and arrow heads between them.
-                for (int u = 0; u < graph_.n; ++u)
+                for (int u = 0; u < analyses_.n; ++u)
                     if (!inSet_[std::size_t(u)] || u > i)
                     {
                         const double d = Distance(pos_[std::size_t(i)], pos_[std::size_t(u)]);
                         if (u != i && d < step_)
                             cost += kCrowdWeight * (step_ - d) / step_;
                     }
-                work_ += graph_.n;
+                work_ += analyses_.n;
             }
         }
         for (int i : set)
@@ -774,7 +776,7 @@ private:
     static constexpr double kCircle[8][2] = {{1, 0},  {0.7071, 0.7071},   {0, 1},  {-0.7071, 0.7071},
                                              {-1, 0}, {-0.7071, -0.7071}, {0, -1}, {0.7071, -0.7071}};
 
-    const Graph& graph_;
+    const Analysis& analyses_;
     const std::vector<Box>& boxes_;
     std::vector<QPoint>& pos_;
     const Places* places_;
@@ -799,10 +801,10 @@ private:
 class Untangle
 {
 public:
-    Untangle(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, const Frame& frame,
+    Untangle(const Analysis& analyses, const std::vector<Box>& boxes, std::vector<QPoint>& pos, const Frame& frame,
              double step)
-        : graph_(graph), boxes_(boxes), pos_(pos), frame_(frame), step_(step), centre_(frame.Centre()),
-          half_(frame.size / 2.0 + kHitMargin), m_(graph.ties.size()), crossed_(m_ * m_, 0), count_(m_, 0)
+        : analyses_(analyses), boxes_(boxes), pos_(pos), frame_(frame), step_(step), centre_(frame.Centre()),
+          half_(frame.size / 2.0 + kHitMargin), m_(analyses.ties.size()), crossed_(m_ * m_, 0), count_(m_, 0)
     {
         for (std::size_t e = 0; e < m_; ++e)
             for (std::size_t f = e + 1; f < m_; ++f)
@@ -817,8 +819,8 @@ public:
     void Run(qint64 budget, unsigned seed)
     {
         std::vector<int> movers;
-        for (int i = 0; i < graph_.n; ++i)
-            if (!boxes_[std::size_t(i)].pinned && !graph_.isolated[std::size_t(i)])
+        for (int i = 0; i < analyses_.n; ++i)
+            if (!boxes_[std::size_t(i)].pinned && !analyses_.isolated[std::size_t(i)])
                 movers.push_back(i);
         if (movers.empty())
             return;
@@ -832,7 +834,7 @@ public:
         constexpr double kCold = 0.02;
         double current = 0;
         double best = 0;
-        std::vector<QPoint> bestPos = pos_;
+        std::vector<QPoint> bestPosition = pos_;
         std::vector<char> row;
         qint64 work = 0;
         for (int idle = 0; work < budget && idle < 1000;)
@@ -856,7 +858,7 @@ public:
             if (to == from || !Clear(v, to))
                 continue;
             idle = 0;
-            const std::vector<int>& own = graph_.tiesOf[uv];
+            const std::vector<int>& own = analyses_.tiesOf[uv];
             double before = Other(v);
             for (int e : own)
                 before += count_[std::size_t(e)];
@@ -865,7 +867,7 @@ public:
             const double allowed = -heat * std::log(std::max(uniform(), 1e-12));
             pos_[uv] = to;
             double after = Other(v);
-            work += 2 * qint64(own.size()) * qint64(graph_.n) + 2 * qint64(m_);
+            work += 2 * qint64(own.size()) * qint64(analyses_.n) + 2 * qint64(m_);
             row.assign(own.size() * m_, 0);
             bool refused = after - before > allowed;
             for (std::size_t k = 0; k < own.size() && !refused; ++k)
@@ -904,17 +906,17 @@ public:
             if (current < best - 1e-9)
             {
                 best = current;
-                bestPos = pos_;
+                bestPosition = pos_;
             }
         }
-        pos_ = bestPos;
+        pos_ = bestPosition;
     }
 
 private:
     bool CrossNow(std::size_t e, std::size_t f) const
     {
-        const Tie& x = graph_.ties[e];
-        const Tie& y = graph_.ties[f];
+        const Tie& x = analyses_.ties[e];
+        const Tie& y = analyses_.ties[f];
         if (x.a == y.a || x.a == y.b || x.b == y.a || x.b == y.b)
             return false;
         return Cross(pos_[std::size_t(x.a)], pos_[std::size_t(x.b)], pos_[std::size_t(y.a)], pos_[std::size_t(y.b)]);
@@ -925,21 +927,22 @@ private:
     double Other(int v) const
     {
         double cost = 0;
-        for (int t : graph_.tiesOf[std::size_t(v)])
+        for (int t : analyses_.tiesOf[std::size_t(v)])
         {
-            const Tie& tie = graph_.ties[std::size_t(t)];
+            const Tie& tie = analyses_.ties[std::size_t(t)];
             const QPoint a = pos_[std::size_t(tie.a)];
             const QPoint b = pos_[std::size_t(tie.b)];
             cost += kLengthWeight * (tie.mutual ? 2.0 : 1.0) * Distance(a, b) / step_;
-            for (int c = 0; c < graph_.n; ++c)
+            for (int c = 0; c < analyses_.n; ++c)
                 if (c != tie.a && c != tie.b && Across(a, b, pos_[std::size_t(c)], half_))
                     cost += kAcrossWeight;
         }
-        for (const Tie& tie : graph_.ties)
+        for (const Tie& tie : analyses_.ties)
             if (tie.a != v && tie.b != v &&
                 Across(pos_[std::size_t(tie.a)], pos_[std::size_t(tie.b)], pos_[std::size_t(v)], half_))
                 cost += kAcrossWeight;
-        return cost + kCentreWeight * graph_.received[std::size_t(v)] * Distance(pos_[std::size_t(v)], centre_) / step_;
+        return cost +
+               kCentreWeight * analyses_.received[std::size_t(v)] * Distance(pos_[std::size_t(v)], centre_) / step_;
     }
 
     // Whether the box at p keeps a gap to every other box wide enough for
@@ -947,14 +950,14 @@ private:
     bool Clear(int v, QPoint p) const
     {
         const int gap = std::max(kMinGap, frame_.size / 4);
-        for (int u = 0; u < graph_.n; ++u)
+        for (int u = 0; u < analyses_.n; ++u)
             if (u != v &&
                 Overlaps(p, pos_[std::size_t(u)], frame_.size + (boxes_[std::size_t(u)].pinned ? kPinGap : gap)))
                 return false;
         return true;
     }
 
-    const Graph& graph_;
+    const Analysis& analyses_;
     const std::vector<Box>& boxes_;
     std::vector<QPoint>& pos_;
     const Frame& frame_;
@@ -969,11 +972,11 @@ private:
 // The crossings of the lines of boxes i and j, and the lines across boxes
 // that the two boxes' places make: their own lines across any box, any line
 // across either of them.
-std::pair<int, int> Tangle(const Graph& graph, const std::vector<QPoint>& pos, int i, int j, int size)
+std::pair<int, int> Tangle(const Analysis& analyses, const std::vector<QPoint>& pos, int i, int j, int size)
 {
     int crossings = 0;
     int across = 0;
-    const std::vector<Tie>& ties = graph.ties;
+    const std::vector<Tie>& ties = analyses.ties;
     auto own = [&](const Tie& t) { return t.a == i || t.b == i || t.a == j || t.b == j; };
     for (std::size_t e = 0; e < ties.size(); ++e)
     {
@@ -989,7 +992,7 @@ std::pair<int, int> Tangle(const Graph& graph, const std::vector<QPoint>& pos, i
                     continue;
                 crossings += Cross(a, b, pos[std::size_t(y.a)], pos[std::size_t(y.b)]);
             }
-            for (int c = 0; c < graph.n; ++c)
+            for (int c = 0; c < analyses.n; ++c)
                 across += c != x.a && c != x.b && Across(a, b, pos[std::size_t(c)], size / 2.0);
         }
         else
@@ -1001,11 +1004,11 @@ std::pair<int, int> Tangle(const Graph& graph, const std::vector<QPoint>& pos, i
 
 // Swaps of two boxes' places, each kept when it leaves fewer crossings and
 // no more lines across boxes, until none does: the annealing's last tangles.
-void SwapPass(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPoint>& pos, int size)
+void SwapPass(const Analysis& analyses, const std::vector<Box>& boxes, std::vector<QPoint>& pos, int size)
 {
     std::vector<int> movers;
-    for (int i = 0; i < graph.n; ++i)
-        if (!boxes[std::size_t(i)].pinned && !graph.isolated[std::size_t(i)])
+    for (int i = 0; i < analyses.n; ++i)
+        if (!boxes[std::size_t(i)].pinned && !analyses.isolated[std::size_t(i)])
             movers.push_back(i);
     constexpr int kPasses = 5;
     for (int pass = 0; pass < kPasses; ++pass)
@@ -1016,9 +1019,9 @@ void SwapPass(const Graph& graph, const std::vector<Box>& boxes, std::vector<QPo
             {
                 const int i = movers[x];
                 const int j = movers[y];
-                const auto [crossings, across] = Tangle(graph, pos, i, j, size);
+                const auto [crossings, across] = Tangle(analyses, pos, i, j, size);
                 std::swap(pos[std::size_t(i)], pos[std::size_t(j)]);
-                const auto [crossingsAfter, acrossAfter] = Tangle(graph, pos, i, j, size);
+                const auto [crossingsAfter, acrossAfter] = Tangle(analyses, pos, i, j, size);
                 if (crossingsAfter < crossings && acrossAfter <= across)
                     improved = true;
                 else
@@ -1082,7 +1085,7 @@ Places GridPlaces(const Frame& frame, const std::vector<Box>& boxes, int& step)
         }
     }
     if (fallbackStep == 0)
-        throw EError(29100, {need});
+        throw SocioError(29100, {need});
     step = fallbackStep;
     return fallback;
 }
@@ -1150,19 +1153,19 @@ Places ScatteredPlaces(const Frame& frame, const std::vector<Box>& boxes, int& s
     return {};
 }
 
-std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, const Graph& graph)
+std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, const Analysis& analyses)
 {
     int step = 0;
     Places places = ScatteredPlaces(frame, boxes, step);
     if (places.at.empty())
         places = GridPlaces(frame, boxes, step);
-    const std::vector<QPointF> f = StressLayout(frame, boxes, graph);
+    const std::vector<QPointF> f = StressLayout(frame, boxes, analyses);
     const QPointF c = frame.Centre();
     const double rx = std::max(frame.Rx(), 1.0);
     const double ry = std::max(frame.Ry(), 1.0);
 
-    std::vector<QPoint> pos(static_cast<std::size_t>(graph.n));
-    std::vector<int> boxPlace(static_cast<std::size_t>(graph.n), -1);
+    std::vector<QPoint> pos(static_cast<std::size_t>(analyses.n));
+    std::vector<int> boxPlace(static_cast<std::size_t>(analyses.n), -1);
     std::vector<bool> taken(places.at.size(), false);
     auto take = [&](int i, int p)
     {
@@ -1181,19 +1184,20 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
     };
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return edgeness(x) > edgeness(y) + 1e-9; });
     std::size_t next = 0;
-    for (int i = 0; i < graph.n; ++i)
+    for (int i = 0; i < analyses.n; ++i)
         if (boxes[std::size_t(i)].pinned)
             pos[std::size_t(i)] = boxes[std::size_t(i)].position;
-        else if (graph.isolated[std::size_t(i)])
+        else if (analyses.isolated[std::size_t(i)])
             take(i, order[next++]);
 
     // The most chosen first, each to the free place nearest its force position.
     std::vector<int> rank;
-    for (int i = 0; i < graph.n; ++i)
-        if (!boxes[std::size_t(i)].pinned && !graph.isolated[std::size_t(i)])
+    for (int i = 0; i < analyses.n; ++i)
+        if (!boxes[std::size_t(i)].pinned && !analyses.isolated[std::size_t(i)])
             rank.push_back(i);
     std::stable_sort(rank.begin(), rank.end(),
-                     [&](int x, int y) { return graph.received[std::size_t(x)] > graph.received[std::size_t(y)]; });
+                     [&](int x, int y)
+                     { return analyses.received[std::size_t(x)] > analyses.received[std::size_t(y)]; });
     for (int i : rank)
     {
         int best = -1;
@@ -1214,10 +1218,10 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
 
     // Annealing pays where it can try each box many times over: on a class,
     // not where nearly every box has a line to every other.
-    const double lines = double(graph.ties.size());
-    const double evaluation = 2.0 * lines / std::max<std::size_t>(rank.size(), 1) * (lines + graph.n) + lines;
+    const double lines = double(analyses.ties.size());
+    const double evaluation = 2.0 * lines / std::max<std::size_t>(rank.size(), 1) * (lines + analyses.n) + lines;
     const bool anneal = double(kAnnealBudget) / (2.0 * evaluation) >= kAnnealTries * double(rank.size());
-    Search search(graph, boxes, pos, &places, boxPlace, frame, step, kCentreWeight);
+    Search search(analyses, boxes, pos, &places, boxPlace, frame, step, kCentreWeight);
     if (anneal)
         search.Anneal(kAnnealBudget);
     search.Run();
@@ -1225,16 +1229,16 @@ std::vector<QPoint> ByTies(const Frame& frame, const std::vector<Box>& boxes, co
     // then short steps take them out of the lines that still run across
     // them.
     if (anneal)
-        Untangle(graph, boxes, pos, frame, step).Run(kUntangleBudget, 20261211u);
-    Search free(graph, boxes, pos, nullptr, boxPlace, frame, step, kCentreWeight);
+        Untangle(analyses, boxes, pos, frame, step).Run(kUntangleBudget, 20261211u);
+    Search free(analyses, boxes, pos, nullptr, boxPlace, frame, step, kCentreWeight);
     free.Run(kWorkBudget / 3);
     if (anneal)
-        SwapPass(graph, boxes, pos, frame.size);
+        SwapPass(analyses, boxes, pos, frame.size);
     return pos;
 }
 
-std::vector<QPoint> InRings(const Frame& frame, const std::vector<Box>& boxes, const Graph& graph,
-                            DGraphSocRings::Ring& drawn)
+std::vector<QPoint> InRings(const Frame& frame, const std::vector<Box>& boxes, const Analysis& analyses,
+                            SociogramRings::Ring& drawn)
 {
     const int need = FreeCount(boxes);
     const QPointF c = frame.Centre();
@@ -1254,7 +1258,7 @@ std::vector<QPoint> InRings(const Frame& frame, const std::vector<Box>& boxes, c
     for (int rings = 0;; ++rings)
     {
         if (rings > 0 && radius / rings < spacing)
-            throw EError(29100, {need});
+            throw SocioError(29100, {need});
         places = Places();
         capacity.assign(std::size_t(rings + 1), 0);
         for (int k = 0; k <= rings; ++k)
@@ -1279,23 +1283,23 @@ std::vector<QPoint> InRings(const Frame& frame, const std::vector<Box>& boxes, c
 
     // The most chosen in the inner rings; those without ties last, outside.
     std::vector<int> rank;
-    for (int i = 0; i < graph.n; ++i)
+    for (int i = 0; i < analyses.n; ++i)
         if (!boxes[std::size_t(i)].pinned)
             rank.push_back(i);
     std::stable_sort(rank.begin(), rank.end(),
                      [&](int x, int y)
                      {
-                         if (graph.isolated[std::size_t(x)] != graph.isolated[std::size_t(y)])
-                             return !graph.isolated[std::size_t(x)];
-                         return graph.received[std::size_t(x)] > graph.received[std::size_t(y)];
+                         if (analyses.isolated[std::size_t(x)] != analyses.isolated[std::size_t(y)])
+                             return !analyses.isolated[std::size_t(x)];
+                         return analyses.received[std::size_t(x)] > analyses.received[std::size_t(y)];
                      });
 
     // Around each ring in the order of the force layout's angles, so that
     // neighbours there stay neighbours here.
-    const std::vector<QPointF> f = ForceLayout(frame, boxes, graph);
-    std::vector<QPoint> pos(static_cast<std::size_t>(graph.n));
-    std::vector<int> boxPlace(static_cast<std::size_t>(graph.n), -1);
-    for (int i = 0; i < graph.n; ++i)
+    const std::vector<QPointF> f = ForceLayout(frame, boxes, analyses);
+    std::vector<QPoint> pos(static_cast<std::size_t>(analyses.n));
+    std::vector<int> boxPlace(static_cast<std::size_t>(analyses.n), -1);
+    for (int i = 0; i < analyses.n; ++i)
         if (boxes[std::size_t(i)].pinned)
             pos[std::size_t(i)] = boxes[std::size_t(i)].position;
     // Each ring takes its share of the boxes by its room, so that the rings
@@ -1347,40 +1351,40 @@ std::vector<QPoint> InRings(const Frame& frame, const std::vector<Box>& boxes, c
         placeStart += cap;
     }
 
-    Search(graph, boxes, pos, &places, boxPlace, frame, spacing, 0.0).Run();
+    Search(analyses, boxes, pos, &places, boxPlace, frame, spacing, 0.0).Run();
     drawn = {int(capacity.size()) - 1, c, rx, ry};
     return pos;
 }
 } // namespace
 
-std::vector<QPoint> DGraphSocArrange::Compute(Kind kind, const Area& area, const std::vector<Box>& boxes,
-                                              const std::vector<Tie>& ties, DGraphSocRings::Ring* rings)
+std::vector<QPoint> SociogramArrangement::Compute(Kind kind, const Area& area, const std::vector<Box>& boxes,
+                                                  const std::vector<Tie>& ties, SociogramRings::Ring* rings)
 {
-    return EError::Guard("DGraphSocArrange::Compute()",
-                         [&]
-                         {
-                             DGraphSocRings::Ring ring;
-                             if (rings)
-                                 *rings = ring;
-                             if (FreeCount(boxes) == 0)
+    return SocioError::Guard("DGraphSocArrange::Compute()",
+                             [&]
                              {
-                                 std::vector<QPoint> kept;
-                                 for (const Box& box : boxes)
-                                     kept.push_back(box.position);
-                                 return kept;
-                             }
-                             const Frame frame(area);
-                             const Graph graph(int(boxes.size()), ties);
-                             if (kind == Kind::Ties)
-                                 return ByTies(frame, boxes, graph);
-                             std::vector<QPoint> positions = InRings(frame, boxes, graph, ring);
-                             if (rings)
-                                 *rings = ring;
-                             return positions;
-                         });
+                                 SociogramRings::Ring ring;
+                                 if (rings)
+                                     *rings = ring;
+                                 if (FreeCount(boxes) == 0)
+                                 {
+                                     std::vector<QPoint> kept;
+                                     for (const Box& box : boxes)
+                                         kept.push_back(box.position);
+                                     return kept;
+                                 }
+                                 const Frame frame(area);
+                                 const Analysis analyses(int(boxes.size()), ties);
+                                 if (kind == Kind::Ties)
+                                     return ByTies(frame, boxes, analyses);
+                                 std::vector<QPoint> positions = InRings(frame, boxes, analyses, ring);
+                                 if (rings)
+                                     *rings = ring;
+                                 return positions;
+                             });
 }
 
-int DGraphSocArrange::Crossings(const std::vector<QPoint>& positions, const std::vector<Tie>& ties)
+int SociogramArrangement::Crossings(const std::vector<QPoint>& positions, const std::vector<Tie>& ties)
 {
     int count = 0;
     for (std::size_t e = 0; e < ties.size(); ++e)
@@ -1397,7 +1401,8 @@ int DGraphSocArrange::Crossings(const std::vector<QPoint>& positions, const std:
     return count;
 }
 
-int DGraphSocArrange::LinesThroughBoxes(const std::vector<QPoint>& positions, const std::vector<Tie>& ties, int boxSize)
+int SociogramArrangement::LinesThroughBoxes(const std::vector<QPoint>& positions, const std::vector<Tie>& ties,
+                                            int boxSize)
 {
     int count = 0;
     for (const Tie& tie : ties)
@@ -1409,54 +1414,55 @@ int DGraphSocArrange::LinesThroughBoxes(const std::vector<QPoint>& positions, co
     return count;
 }
 
-std::vector<DGraphSocArrange::Tie> DGraphSocArrange::Ties(const DGraphSoc& soc, const std::vector<DSubjElem>& list)
+std::vector<SociogramArrangement::Tie> SociogramArrangement::Ties(const SociogramAnalysis& sociogram,
+                                                                  const std::vector<SubjectRecord>& list)
 {
     std::vector<Tie> ties;
-    for (const DGraphListConn& conn : soc.Connections())
+    for (const Connection& connection : sociogram.Connections())
     {
-        const auto a = std::ptrdiff_t(conn.Chooser() - list.data());
-        const auto b = std::ptrdiff_t(conn.Chosen() - list.data());
-        ties.push_back({int(a), int(b), conn.Choi().mutual, true});
+        const auto a = std::ptrdiff_t(connection.Chooser() - list.data());
+        const auto b = std::ptrdiff_t(connection.Chosen() - list.data());
+        ties.push_back({int(a), int(b), connection.Choice().mutual, true});
     }
     return ties;
 }
 
-std::vector<QPoint> DGraphSocArrange::Arrange(DGraphSoc& soc, DSubjList& subjects, Kind kind, const DGraphSocPins& pins,
-                                              DGraphSocRings::Ring* rings)
+std::vector<QPoint> SociogramArrangement::Arrange(SociogramAnalysis& sociogram, SubjectList& subjects, Kind kind,
+                                                  const SociogramPins& pins, SociogramRings::Ring* rings)
 {
-    return EError::Guard(
+    return SocioError::Guard(
         "DGraphSocArrange::Arrange()",
         [&]
         {
-            soc.SetSize();
-            soc.Owner().Desi().Verify();
-            soc.SociogramPrepare(subjects);
-            const bool acceptance = soc.type.IsPositive();
+            sociogram.SetSize();
+            sociogram.Owner().Choices().Verify();
+            sociogram.SociogramPrepare(subjects);
+            const bool acceptance = sociogram.type.IsPositive();
             std::vector<Box> boxes;
-            std::vector<DSubjElem>& list = subjects.Get();
-            for (DSubjElem& subject : list)
+            std::vector<SubjectRecord>& list = subjects.Get();
+            for (SubjectRecord& subject : list)
             {
-                soc.SubjOrigVer(subject);
-                boxes.push_back({soc.SubjOrigGet(subject), pins.Is(acceptance, subject.id.GetValue())});
+                sociogram.SubjectOriginVersion(subject);
+                boxes.push_back({sociogram.SubjectOriginGet(subject), pins.Is(acceptance, subject.id.GetValue())});
             }
-            const Area area{soc.Right(), soc.Bottom(), soc.subjDim.Get()};
-            return Compute(kind, area, boxes, Ties(soc, list), rings);
+            const Area area{sociogram.Right(), sociogram.Bottom(), sociogram.subjectsSize.Get()};
+            return Compute(kind, area, boxes, Ties(sociogram, list), rings);
         });
 }
 
-void DGraphSocArrange::Apply(DSubjList& subjects, bool acceptance, const std::vector<QPoint>& positions)
+void SociogramArrangement::Apply(SubjectList& subjects, bool acceptance, const std::vector<QPoint>& positions)
 {
-    EError::Guard("DGraphSocArrange::Apply()",
-                  [&]
-                  {
-                      std::vector<DSubjElem>& list = subjects.Get();
-                      if (positions.size() != list.size())
-                          throw EError(50020, {"DGraphSocArrange::Apply()"});
-                      for (std::size_t i = 0; i < list.size(); ++i)
+    SocioError::Guard("DGraphSocArrange::Apply()",
+                      [&]
                       {
-                          DSubjElemSociOrig& orig = acceptance ? list[i].soci.acceptance : list[i].soci.rejection;
-                          if (orig.Get() != positions[i])
-                              orig.Set(true, positions[i].x(), positions[i].y());
-                      }
-                  });
+                          std::vector<SubjectRecord>& list = subjects.Get();
+                          if (positions.size() != list.size())
+                              throw SocioError(50020, {"DGraphSocArrange::Apply()"});
+                          for (std::size_t i = 0; i < list.size(); ++i)
+                          {
+                              SociogramPosition& origin = acceptance ? list[i].box.acceptance : list[i].box.rejection;
+                              if (origin.Get() != positions[i])
+                                  origin.Set(true, positions[i].x(), positions[i].y());
+                          }
+                      });
 }

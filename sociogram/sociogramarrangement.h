@@ -6,10 +6,10 @@
 
 #include <vector>
 
-class DGraphSoc;
-class DGraphSocPins;
-class DSubjElem;
-class DSubjList;
+class SociogramAnalysis;
+class SociogramPins;
+class SubjectRecord;
+class SubjectList;
 
 // Automatic placement of the sociogram's boxes, so that a picture can be read
 // without dragging every box by hand: mutual pairs close, much-chosen
@@ -19,7 +19,7 @@ class DSubjList;
 //
 // The same input always gives the same positions: nothing depends on where
 // the free boxes stood before, on the clock or on a random source.
-class DGraphSocArrange
+class SociogramArrangement
 {
 public:
     enum class Kind
@@ -54,7 +54,7 @@ public:
     // the picture cannot hold the free boxes without overlapping. rings, when
     // given, receives the rings the boxes were put on: none but in rings.
     static std::vector<QPoint> Compute(Kind kind, const Area& area, const std::vector<Box>& boxes,
-                                       const std::vector<Tie>& ties, DGraphSocRings::Ring* rings = nullptr);
+                                       const std::vector<Tie>& ties, SociogramRings::Ring* rings = nullptr);
 
     // Pairs of lines (box centre to box centre) that cross or run along
     // each other on one straight line, lines sharing a box not counted.
@@ -66,12 +66,12 @@ public:
 
     // The ties of the connections the sociogram last built, by index into
     // the subject list they were built from.
-    static std::vector<Tie> Ties(const DGraphSoc& soc, const std::vector<DSubjElem>& list);
+    static std::vector<Tie> Ties(const SociogramAnalysis& sociogram, const std::vector<SubjectRecord>& list);
 
     // The positions for the subjects of the sociogram's current type and
     // question selection, in list order. Rebuilds the sociogram's lists.
-    static std::vector<QPoint> Arrange(DGraphSoc& soc, DSubjList& subjects, Kind kind, const DGraphSocPins& pins,
-                                       DGraphSocRings::Ring* rings = nullptr);
+    static std::vector<QPoint> Arrange(SociogramAnalysis& sociogram, SubjectList& subjects, Kind kind,
+                                       const SociogramPins& pins, SociogramRings::Ring* rings = nullptr);
     // Stores the positions (list order) as the user's for the given type.
-    static void Apply(DSubjList& subjects, bool acceptance, const std::vector<QPoint>& positions);
+    static void Apply(SubjectList& subjects, bool acceptance, const std::vector<QPoint>& positions);
 };

@@ -7,10 +7,10 @@
 
 // Large boxes with identifier and name (0) or small ones with the identifier
 // only (1).
-class DGraphSocSubjDim : public DGraphOption
+class SociogramBoxSize : public AnalysisOption
 {
 public:
-    DGraphSocSubjDim() : DGraphOption(kTextIds, "DGraphSocSubjDim::Draw()", "DGraphSocSubjDim::Update()") {}
+    SociogramBoxSize() : AnalysisOption(kTextIds, "DGraphSocSubjDim::Draw()", "DGraphSocSubjDim::Update()") {}
 
     bool IsLarge() const { return GetValue() == 0; }
     // Box size s in pixels.

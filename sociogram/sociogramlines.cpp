@@ -91,13 +91,13 @@ void Pixels(QImage& image, QPoint from, QPoint to, QRgb colour, bool dotted, int
 }
 } // namespace
 
-void DGraphSocLine::Draw(QPainter& surface, QPoint from, QPoint to)
+void SociogramLines::Draw(QPainter& surface, QPoint from, QPoint to)
 {
     const QLine line(from, to);
     Draw(surface, &line, 1);
 }
 
-void DGraphSocLine::Draw(QPainter& surface, const QLine* lines, int count)
+void SociogramLines::Draw(QPainter& surface, const QLine* lines, int count)
 {
     const QPen& pen = surface.pen();
     const int penWidth = qMax(pen.width(), 1);

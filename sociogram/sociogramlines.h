@@ -14,7 +14,7 @@ class QPainter;
 // the thousands of lines of a large group. Pens up to 3 pixels wide are
 // drawn the same way, their extra pixels across the line; others go through
 // the painter.
-class DGraphSocLine
+class SociogramLines
 {
 public:
     static void Draw(QPainter& surface, QPoint from, QPoint to);

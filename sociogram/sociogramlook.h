@@ -11,7 +11,7 @@
 // Stored as one byte of flags (bit 0 names above lines, bit 1 circles
 // without white corners, bit 2 the pointer takes the box drawn on top);
 // other bits and further bytes are ignored, so any data reads.
-struct DGraphSocLook
+struct SociogramLook
 {
     // Every line first, then the boxes, so that no line hides a name.
     bool namesAbove = false;
@@ -21,10 +21,10 @@ struct DGraphSocLook
     bool topmostPick = false;
 
     quint8 Flags() const;
-    static DGraphSocLook FromFlags(quint8 flags);
+    static SociogramLook FromFlags(quint8 flags);
     // No record while every option is off: the file stays as it was.
     std::optional<QByteArray> Record() const;
-    static DGraphSocLook FromRecord(const std::optional<QByteArray>& record);
+    static SociogramLook FromRecord(const std::optional<QByteArray>& record);
 
-    bool operator==(const DGraphSocLook&) const = default;
+    bool operator==(const SociogramLook&) const = default;
 };

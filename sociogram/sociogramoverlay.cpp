@@ -1,9 +1,9 @@
 #include "sociogram/sociogramoverlay.h"
 
+#include "model/socioerror.h"
 #include "picture/analysisdata.h"
 #include "sociogram/connection.h"
 #include "sociogram/sociogramanalysis.h"
-#include "model/socioerror.h"
 #include "subjects/subjectrecord.h"
 
 #include <QImage>
@@ -23,18 +23,18 @@ QPen OutlinePen()
     return QPen(QBrush(kGrey), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
-bool Touches(const DGraphSocSel& sel, const DGraphListConn& conn)
+bool Touches(const SociogramSelection& selection, const Connection& connection)
 {
-    return sel.Is(*conn.Chooser()) || sel.Is(*conn.Chosen());
+    return selection.Is(*connection.Chooser()) || selection.Is(*connection.Chosen());
 }
 
 // The grey outline along the box's own outline, which ends one pixel
 // before the centre plus half the box size.
-void DrawCursor(QPainter& surface, const DGraphSoc& soc)
+void DrawCursor(QPainter& surface, const SociogramAnalysis& sociogram)
 {
-    const DSubjElem& subject = soc.Sel().Get();
-    const int h = soc.subjDim.Get() / 2;
-    const QPoint p = soc.SubjOrigGet(subject);
+    const SubjectRecord& subject = sociogram.Selection().Get();
+    const int h = sociogram.subjectsSize.Get() / 2;
+    const QPoint p = sociogram.SubjectOriginGet(subject);
     surface.setPen(OutlinePen());
     surface.setBrush(Qt::NoBrush);
     const QRect outline(p.x() - h, p.y() - h, 2 * h - 1, 2 * h - 1);
@@ -45,91 +45,92 @@ void DrawCursor(QPainter& surface, const DGraphSoc& soc)
 }
 } // namespace
 
-void DGraphSocOverlay::Draw(QImage& picture, const DGraphSoc& soc)
+void SociogramOverlay::Draw(QImage& picture, const SociogramAnalysis& sociogram)
 {
-    EError::Guard("DGraphSocOverlay::Draw()",
-                  [&]
-                  {
-                      const DGraphSocSel& sel = soc.Sel();
-                      if (!sel.ThereIs())
-                          return;
-                      // Only a dragged subject's connections take the elastic form; the
-                      // hovered one's repeat those of the background, on top of it.
-                      const bool complete = !sel.IsMoving();
-                      QPainter surface(&picture);
-                      surface.setRenderHint(QPainter::Antialiasing, false);
-                      if (!soc.look.namesAbove)
-                          soc.DrawSubj(surface, sel.Get());
-                      // Elastics keep the painter's pen: they take the outline's.
-                      surface.setPen(OutlinePen());
-                      for (const DGraphListConn& conn : soc.Connections())
-                          if (Touches(sel, conn))
-                              conn.Draw(surface, soc.ConnectionLook(), complete, soc.IsDimmed(conn));
-                      const QRegion area = SelectionArea(soc, picture);
-                      if (soc.look.namesAbove)
+    SocioError::Guard("DGraphSocOverlay::Draw()",
+                      [&]
                       {
-                          // The boxes come over the lines here as in the background, in the
-                          // same order; the dragged one, which the background lacks, on top.
-                          const int s = soc.subjDim.Get();
-                          surface.setClipRegion(area);
-                          for (const DGraphListSubj& entry : soc.Owner().ListedSubjects())
+                          const SociogramSelection& selection = sociogram.Selection();
+                          if (!selection.ThereIs())
+                              return;
+                          // Only a dragged subject's connections take the elastic form; the
+                          // hovered one's repeat those of the background, on top of it.
+                          const bool complete = !selection.IsMoving();
+                          QPainter surface(&picture);
+                          surface.setRenderHint(QPainter::Antialiasing, false);
+                          if (!sociogram.look.namesAbove)
+                              sociogram.DrawSubject(surface, selection.Get());
+                          // Elastics keep the painter's pen: they take the outline's.
+                          surface.setPen(OutlinePen());
+                          for (const Connection& connection : sociogram.Connections())
+                              if (Touches(selection, connection))
+                                  connection.Draw(surface, sociogram.ConnectionLook(), complete,
+                                                  sociogram.IsDimmed(connection));
+                          const QRegion area = SelectionArea(sociogram, picture);
+                          if (sociogram.look.namesAbove)
                           {
-                              const DSubjElem& subject = entry.Record();
-                              if (sel.IsMoving() && sel.Is(subject))
-                                  continue;
-                              const QPoint p = soc.SubjOrigGet(subject);
-                              if (area.intersects(QRect(p.x() - s / 2, p.y() - s / 2, s, s)))
-                                  soc.DrawSubj(surface, subject);
+                              // The boxes come over the lines here as in the background, in the
+                              // same order; the dragged one, which the background lacks, on top.
+                              const int s = sociogram.subjectsSize.Get();
+                              surface.setClipRegion(area);
+                              for (const ListedSubject& entry : sociogram.Owner().ListedSubjects())
+                              {
+                                  const SubjectRecord& subject = entry.Record();
+                                  if (selection.IsMoving() && selection.Is(subject))
+                                      continue;
+                                  const QPoint p = sociogram.SubjectOriginGet(subject);
+                                  if (area.intersects(QRect(p.x() - s / 2, p.y() - s / 2, s, s)))
+                                      sociogram.DrawSubject(surface, subject);
+                              }
+                              if (selection.IsMoving())
+                                  sociogram.DrawSubject(surface, selection.Get());
+                              surface.setClipping(false);
                           }
-                          if (sel.IsMoving())
-                              soc.DrawSubj(surface, sel.Get());
-                          surface.setClipping(false);
-                      }
-                      DrawCursor(surface, soc);
-                      surface.end();
-                      area_ = area;
-                  });
+                          DrawCursor(surface, sociogram);
+                          surface.end();
+                          area_ = area;
+                      });
 }
 
-void DGraphSocOverlay::Restore(QImage& picture, const QImage& background)
+void SociogramOverlay::Restore(QImage& picture, const QImage& background)
 {
-    EError::Guard("DGraphSocOverlay::Restore()",
-                  [&]
-                  {
-                      if (picture.size() != background.size() || picture.format() != background.format())
-                          picture = background;
-                      else if (picture.constBits() != background.constBits()) // shared: nothing drawn over it
+    SocioError::Guard("DGraphSocOverlay::Restore()",
+                      [&]
                       {
-                          // The area is in the painter's coordinates; the pixels may be finer.
-                          const qreal ratio = picture.devicePixelRatio();
-                          const QRect bounds = picture.rect();
-                          const int depth = picture.depth() / 8;
-                          for (const QRect& logical : area_)
+                          if (picture.size() != background.size() || picture.format() != background.format())
+                              picture = background;
+                          else if (picture.constBits() != background.constBits()) // shared: nothing drawn over it
                           {
-                              const QRect rect = (ratio == 1.0 ? logical
-                                                               : QRectF(QPointF(logical.topLeft()) * ratio,
-                                                                        QSizeF(logical.size()) * ratio)
-                                                                     .toAlignedRect()) &
-                                                 bounds;
-                              for (int y = rect.top(); y <= rect.bottom(); ++y)
-                                  std::memcpy(picture.scanLine(y) + rect.left() * depth,
-                                              background.constScanLine(y) + rect.left() * depth,
-                                              std::size_t(rect.width() * depth));
+                              // The area is in the painter's coordinates; the pixels may be finer.
+                              const qreal ratio = picture.devicePixelRatio();
+                              const QRect bounds = picture.rect();
+                              const int depth = picture.depth() / 8;
+                              for (const QRect& logical : area_)
+                              {
+                                  const QRect rect = (ratio == 1.0 ? logical
+                                                                   : QRectF(QPointF(logical.topLeft()) * ratio,
+                                                                            QSizeF(logical.size()) * ratio)
+                                                                         .toAlignedRect()) &
+                                                     bounds;
+                                  for (int y = rect.top(); y <= rect.bottom(); ++y)
+                                      std::memcpy(picture.scanLine(y) + rect.left() * depth,
+                                                  background.constScanLine(y) + rect.left() * depth,
+                                                  std::size_t(rect.width() * depth));
+                              }
                           }
-                      }
-                      area_ = QRegion();
-                  });
+                          area_ = QRegion();
+                      });
 }
 
-QRegion DGraphSocOverlay::SelectionArea(const DGraphSoc& soc, const QImage& picture)
+QRegion SociogramOverlay::SelectionArea(const SociogramAnalysis& sociogram, const QImage& picture)
 {
-    const DGraphSocSel& sel = soc.Sel();
-    if (!sel.ThereIs())
+    const SociogramSelection& selection = sociogram.Selection();
+    if (!selection.ThereIs())
         return {};
     // Everything of the overlay lies within this distance of the straight
     // line between two box centres: the boxes, the outline's pen, the arrow
     // heads' corners.
-    const int pad = soc.subjDim.Get() / 2 + soc.ArrowLength() + 4;
+    const int pad = sociogram.subjectsSize.Get() / 2 + sociogram.ArrowLength() + 4;
     const QSize size = picture.deviceIndependentSize().toSize();
     // The area is gathered on a grid of small cells and handed to the region
     // row by row: uniting a thousand overlapping rectangles one by one costs
@@ -149,16 +150,17 @@ QRegion DGraphSocOverlay::SelectionArea(const DGraphSoc& soc, const QImage& pict
         for (int y = top; y <= bottom; ++y)
             std::fill_n(marked.begin() + std::ptrdiff_t(y) * columns + left, std::max(right - left + 1, 0), quint8(1));
     };
-    const QPoint p = soc.SubjOrigGet(sel.Get());
+    const QPoint p = sociogram.SubjectOriginGet(selection.Get());
     mark(QRect(p, p).adjusted(-pad, -pad, pad, pad));
     // A long connection is covered in pieces, so that a diagonal across the
     // picture does not make the whole picture dirty.
     constexpr int kPiece = 64;
-    for (const DGraphListConn& conn : soc.Connections())
+    for (const Connection& connection : sociogram.Connections())
     {
-        if (!Touches(sel, conn))
+        if (!Touches(selection, connection))
             continue;
-        const QPoint q = soc.SubjOrigGet(sel.Is(*conn.Chooser()) ? *conn.Chosen() : *conn.Chooser());
+        const QPoint q = sociogram.SubjectOriginGet(selection.Is(*connection.Chooser()) ? *connection.Chosen()
+                                                                                        : *connection.Chooser());
         const QPoint d = q - p;
         const int n = std::max(std::abs(d.x()), std::abs(d.y())) / kPiece + 1;
         for (int k = 0; k < n; ++k)

@@ -2,7 +2,7 @@
 
 #include <QRegion>
 
-class DGraphSoc;
+class SociogramAnalysis;
 class QImage;
 
 // What is painted over the sociogram's background for the selected subject:
@@ -12,12 +12,12 @@ class QImage;
 // few strips of the picture instead of the whole drawing. While the subject
 // is dragged the background leaves it out, and the overlay draws its
 // connections as the elastic mode asks.
-class DGraphSocOverlay
+class SociogramOverlay
 {
 public:
     // Paints the overlay of the sociogram's selection (nothing without one)
     // on the picture and remembers where.
-    void Draw(QImage& picture, const DGraphSoc& soc);
+    void Draw(QImage& picture, const SociogramAnalysis& sociogram);
     // Copies the background back over what the last overlay covered; the
     // picture takes the whole background when the two differ in size.
     void Restore(QImage& picture, const QImage& background);
@@ -27,7 +27,7 @@ public:
     const QRegion& Area() const { return area_; }
 
     // Where the overlay of the selection paints.
-    static QRegion SelectionArea(const DGraphSoc& soc, const QImage& picture);
+    static QRegion SelectionArea(const SociogramAnalysis& sociogram, const QImage& picture);
 
 private:
     QRegion area_;

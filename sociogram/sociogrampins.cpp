@@ -1,18 +1,18 @@
 #include "sociogram/sociogrampins.h"
 
-bool DGraphSocPins::Is(bool acceptance, qint32 id) const
+bool SociogramPins::Is(bool acceptance, qint32 id) const
 {
     return id >= 1 && id <= kIds && Of(acceptance).test(std::size_t(id - 1));
 }
 
-void DGraphSocPins::Set(bool acceptance, qint32 id, bool pinned)
+void SociogramPins::Set(bool acceptance, qint32 id, bool pinned)
 {
     if (id < 1 || id > kIds)
         return;
     (acceptance ? acceptance_ : rejection_).set(std::size_t(id - 1), pinned);
 }
 
-QByteArray DGraphSocPins::ToRecord() const
+QByteArray SociogramPins::ToRecord() const
 {
     QByteArray data(2 * kBytes, '\0');
     for (int k = 0; k < kIds; ++k)
@@ -25,9 +25,9 @@ QByteArray DGraphSocPins::ToRecord() const
     return data;
 }
 
-DGraphSocPins DGraphSocPins::FromRecord(const QByteArray& data)
+SociogramPins SociogramPins::FromRecord(const QByteArray& data)
 {
-    DGraphSocPins pins;
+    SociogramPins pins;
     const int n = int(qMin<qsizetype>(data.size(), 2 * kBytes));
     for (int i = 0; i < n; ++i)
         for (int bit = 0; bit < 8; ++bit)

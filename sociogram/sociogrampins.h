@@ -11,7 +11,7 @@
 // Stored as two bitmaps of 16 bytes, acceptance then rejection, bit k - 1
 // for subject k (bit 0 the lowest of the first byte). Shorter data reads
 // the missing bits as unpinned and longer data is cut, so any bytes read.
-class DGraphSocPins
+class SociogramPins
 {
 public:
     static constexpr int kIds = 128;
@@ -22,9 +22,9 @@ public:
     bool IsEmpty() const { return acceptance_.none() && rejection_.none(); }
 
     QByteArray ToRecord() const;
-    static DGraphSocPins FromRecord(const QByteArray& data);
+    static SociogramPins FromRecord(const QByteArray& data);
 
-    bool operator==(const DGraphSocPins&) const = default;
+    bool operator==(const SociogramPins&) const = default;
 
 private:
     const std::bitset<kIds>& Of(bool acceptance) const { return acceptance ? acceptance_ : rejection_; }

@@ -18,12 +18,12 @@ qint32 Half(double v)
     return qint32(std::lround(2 * v));
 }
 
-void Write(QDataStream& stream, const DGraphSocRings::Ring& ring)
+void Write(QDataStream& stream, const SociogramRings::Ring& ring)
 {
     stream << qint32(ring.count) << Half(ring.centre.x()) << Half(ring.centre.y()) << Half(ring.rx) << Half(ring.ry);
 }
 
-DGraphSocRings::Ring Read(QDataStream& stream)
+SociogramRings::Ring Read(QDataStream& stream)
 {
     qint32 count = 0, x = 0, y = 0, rx = 0, ry = 0;
     stream >> count >> x >> y >> rx >> ry;
@@ -36,12 +36,12 @@ DGraphSocRings::Ring Read(QDataStream& stream)
 }
 } // namespace
 
-void DGraphSocRings::Set(bool acceptance, const Ring& ring)
+void SociogramRings::Set(bool acceptance, const Ring& ring)
 {
     (acceptance ? acceptance_ : rejection_) = ring.IsEmpty() ? Ring() : ring;
 }
 
-std::optional<QByteArray> DGraphSocRings::Record() const
+std::optional<QByteArray> SociogramRings::Record() const
 {
     if (acceptance_.IsEmpty() && rejection_.IsEmpty())
         return std::nullopt;
@@ -53,9 +53,9 @@ std::optional<QByteArray> DGraphSocRings::Record() const
     return data;
 }
 
-DGraphSocRings DGraphSocRings::FromRecord(const std::optional<QByteArray>& record)
+SociogramRings SociogramRings::FromRecord(const std::optional<QByteArray>& record)
 {
-    DGraphSocRings rings;
+    SociogramRings rings;
     if (!record)
         return rings;
     QDataStream stream(*record);
@@ -65,7 +65,7 @@ DGraphSocRings DGraphSocRings::FromRecord(const std::optional<QByteArray>& recor
     return rings;
 }
 
-void DGraphSocRings::Paint(QPainter& surface, bool acceptance) const
+void SociogramRings::Paint(QPainter& surface, bool acceptance) const
 {
     const Ring& ring = Of(acceptance);
     if (ring.IsEmpty())

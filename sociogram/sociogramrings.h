@@ -17,7 +17,7 @@ class QPainter;
 // horizontal and vertical radius as int32 half pixels. Shorter data reads as
 // no rings, further bytes are ignored, and values no arrangement makes read
 // as no rings.
-class DGraphSocRings
+class SociogramRings
 {
 public:
     struct Ring
@@ -38,12 +38,12 @@ public:
 
     // No record without rings: the file stays as it was.
     std::optional<QByteArray> Record() const;
-    static DGraphSocRings FromRecord(const std::optional<QByteArray>& record);
+    static SociogramRings FromRecord(const std::optional<QByteArray>& record);
 
     // Draws the rings of the given sociogram, if it has any.
     void Paint(QPainter& surface, bool acceptance) const;
 
-    bool operator==(const DGraphSocRings&) const = default;
+    bool operator==(const SociogramRings&) const = default;
 
 private:
     Ring acceptance_;

@@ -3,47 +3,47 @@
 #include "model/socioerror.h"
 #include "subjects/subjectrecord.h"
 
-void DGraphSocSel::New(DSubjElem& subject)
+void SociogramSelection::New(SubjectRecord& subject)
 {
-    EError::Guard("DGraphSocSel::New()",
-                  [&]
-                  {
-                      subject_ = &subject;
-                      id_ = subject.id.GetValue();
-                  });
+    SocioError::Guard("DGraphSocSel::New()",
+                      [&]
+                      {
+                          subject_ = &subject;
+                          id_ = subject.id.GetValue();
+                      });
 }
 
-void DGraphSocSel::Clear()
+void SociogramSelection::Clear()
 {
     subject_ = nullptr;
     id_ = 0;
 }
 
-DSubjElem& DGraphSocSel::Get() const
+SubjectRecord& SociogramSelection::Get() const
 {
     if (!subject_)
-        throw EError(50020, {"DGraphSocSel::Get()"});
+        throw SocioError(50020, {"DGraphSocSel::Get()"});
     return *subject_;
 }
 
-bool DGraphSocSel::Is(const DSubjElem& subject) const
+bool SociogramSelection::Is(const SubjectRecord& subject) const
 {
     return subject_ && subject.id.GetValue() == id_;
 }
 
-void DGraphSocSel::MoveStart(qint32 dx, qint32 dy)
+void SociogramSelection::MoveStart(qint32 dx, qint32 dy)
 {
     dx_ = dx;
     dy_ = dy;
     moving_ = true;
 }
 
-void DGraphSocSel::Refind(std::vector<DSubjElem>& subjects)
+void SociogramSelection::Refind(std::vector<SubjectRecord>& subjects)
 {
     if (!subject_)
         return;
     subject_ = nullptr;
-    for (DSubjElem& subject : subjects)
+    for (SubjectRecord& subject : subjects)
         if (subject.id.GetValue() == id_)
         {
             subject_ = &subject;

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-class DSubjElem;
+class SubjectRecord;
 
 // The subject under the mouse or being dragged on the sociogram.
-class DGraphSocSel
+class SociogramSelection
 {
 public:
     // The subject becomes the selection; moving and offset stay.
-    void New(DSubjElem& subject);
+    void New(SubjectRecord& subject);
     void Clear();
     bool ThereIs() const { return subject_ != nullptr; }
     // Raises 50020 when nothing is selected.
-    DSubjElem& Get() const;
-    bool Is(const DSubjElem& subject) const;
+    SubjectRecord& Get() const;
+    bool Is(const SubjectRecord& subject) const;
 
     // Grab offset: mouse position minus the subject's position.
     void MoveStart(qint32 dx, qint32 dy);
@@ -28,10 +28,10 @@ public:
     // The selection holds a record of the subject list; after that list was
     // rebuilt the record is found again by its identifier, or the selection
     // is cleared. The old record is never read.
-    void Refind(std::vector<DSubjElem>& subjects);
+    void Refind(std::vector<SubjectRecord>& subjects);
 
 private:
-    DSubjElem* subject_ = nullptr;
+    SubjectRecord* subject_ = nullptr;
     qint32 id_ = 0;
     bool moving_ = false;
     qint32 dx_ = 0;

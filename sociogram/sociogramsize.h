@@ -5,13 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 
-class DFileStream;
+class FileStream;
 
 // Width and height of the sociogram's drawing area in pixels.
-class DGraphSocSize
+class SociogramSize
 {
 public:
-    DGraphSocSize();
+    SociogramSize();
 
     static constexpr qint32 kMin = 400;
     static constexpr qint32 kMax = 4000;
@@ -27,13 +27,13 @@ public:
     void UpdateHeight(const QString& text);
 
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
     // A size outside 400..4000 can only come from a damaged file: error 60020.
-    void FromFile(DFileStream& stream);
+    void FromFile(FileStream& stream);
 
 private:
-    static void Store(DElemInt32& element, const QString& text);
+    static void Store(StoredInt32& element, const QString& text);
 
-    DElemInt32 width_;
-    DElemInt32 height_;
+    StoredInt32 width_;
+    StoredInt32 height_;
 };

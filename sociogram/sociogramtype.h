@@ -3,10 +3,10 @@
 #include "picture/analysisoption.h"
 
 // Acceptance (0) or rejection (1) sociogram.
-class DGraphSocType : public DGraphOption
+class SociogramType : public AnalysisOption
 {
 public:
-    DGraphSocType() : DGraphOption(kTextIds, "DGraphSocType::Draw()", "DGraphSocType::Update()") {}
+    SociogramType() : AnalysisOption(kTextIds, "DGraphSocType::Draw()", "DGraphSocType::Update()") {}
 
     bool IsPositive() const { return GetValue() == 0; }
 

@@ -7,17 +7,17 @@
 namespace
 {
 // The subject's own name written both ways; one key when a part is empty.
-QList<QString> KeysOf(const DSubjElem& subject)
+QList<QString> KeysOf(const SubjectRecord& subject)
 {
-    const QString first = DSubjMatch::Key(subject.appe.ToString(true));
-    const QString second = DSubjMatch::Key(subject.appe.ToString(false));
+    const QString first = NameMatcher::Key(subject.name.ToString(true));
+    const QString second = NameMatcher::Key(subject.name.ToString(false));
     if (first.isEmpty())
         return {};
     return first == second ? QList<QString>{first} : QList<QString>{first, second};
 }
 } // namespace
 
-DSubjMatch::DSubjMatch(const std::vector<DSubjElem>& subjects, qint32 count)
+NameMatcher::NameMatcher(const std::vector<SubjectRecord>& subjects, qint32 count)
     : count_(count < 0 ? qint32(subjects.size()) : std::min(count, qint32(subjects.size())))
 {
     for (qint32 i = 0; i < count_; ++i)
@@ -29,7 +29,7 @@ DSubjMatch::DSubjMatch(const std::vector<DSubjElem>& subjects, qint32 count)
         }
 }
 
-QString DSubjMatch::Key(const QString& text)
+QString NameMatcher::Key(const QString& text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString key;
@@ -54,7 +54,7 @@ QString DSubjMatch::Key(const QString& text)
     return key.toCaseFolded();
 }
 
-DSubjMatch::Result DSubjMatch::Match(const QString& written, bool numbers) const
+NameMatcher::Result NameMatcher::Match(const QString& written, bool numbers) const
 {
     Result result;
     if (numbers)
@@ -87,11 +87,11 @@ DSubjMatch::Result DSubjMatch::Match(const QString& written, bool numbers) const
     return result;
 }
 
-QList<DSubjMatch::Result> DSubjMatch::MatchAll(const std::vector<DSubjElem>& others) const
+QList<NameMatcher::Result> NameMatcher::MatchAll(const std::vector<SubjectRecord>& others) const
 {
     QList<Result> results;
     results.reserve(qsizetype(others.size()));
-    for (const DSubjElem& other : others)
-        results << Match(other.appe.ToString(true));
+    for (const SubjectRecord& other : others)
+        results << Match(other.name.ToString(true));
     return results;
 }

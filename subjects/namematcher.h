@@ -6,13 +6,13 @@
 
 #include <vector>
 
-class DSubjElem;
+class SubjectRecord;
 
 // Finds the subject a written name stands for: surname and name in either
 // order, capitals, accents and runs of blanks aside, so that what a pupil
 // typed into a form or what another test spells differently still finds its
 // subject. The one way names are matched between texts and subjects.
-class DSubjMatch
+class NameMatcher
 {
 public:
     enum class Kind
@@ -32,7 +32,7 @@ public:
 
     // The subjects to match against: the first count of them, all when count
     // is negative (a list keeps room for more subjects than the test has).
-    explicit DSubjMatch(const std::vector<DSubjElem>& subjects, qint32 count = -1);
+    explicit NameMatcher(const std::vector<SubjectRecord>& subjects, qint32 count = -1);
 
     // The subject a written name stands for. With numbers, a whole number
     // stands for the subject with that number (1 to the count; other numbers
@@ -40,7 +40,7 @@ public:
     Result Match(const QString& written, bool numbers = false) const;
     // Every subject of another list matched to this one by its surname and
     // name, in the other list's order: the subjects of two tests paired.
-    QList<Result> MatchAll(const std::vector<DSubjElem>& others) const;
+    QList<Result> MatchAll(const std::vector<SubjectRecord>& others) const;
 
     // What two names are compared by: compatibility decomposition without
     // the combining marks, case folded, typographic apostrophes as plain

@@ -1,7 +1,7 @@
 #include "subjects/nameslistline.h"
 
-#include "model/textrules.h"
 #include "model/socioerror.h"
+#include "model/textrules.h"
 #include "subjects/personname.h"
 
 #include <QStringList>
@@ -13,19 +13,19 @@ constexpr qsizetype kMaxColumns = 4;
 
 bool IsSurnameFirst(int format)
 {
-    return format == DSubjElemAppe::SurnameCommaName || format == DSubjElemAppe::SurnameSpaceName ||
-           format == DSubjElemAppe::SurnameOnly;
+    return format == PersonName::SurnameCommaName || format == PersonName::SurnameSpaceName ||
+           format == PersonName::SurnameOnly;
 }
 } // namespace
 
-bool DSubjNameLine::IsBlank(const QString& line)
+bool NamesListLine::IsBlank(const QString& line)
 {
-    return DSubjElemAppe::Trim(line).isEmpty();
+    return PersonName::Trim(line).isEmpty();
 }
 
-std::optional<bool> DSubjNameLine::ParseSex(const QString& word)
+std::optional<bool> NamesListLine::ParseSex(const QString& word)
 {
-    const QString key = DSubjElemAppe::Trim(word).toCaseFolded();
+    const QString key = PersonName::Trim(word).toCaseFolded();
     for (const char* female : {"f", "female", "femmina"})
         if (key == QLatin1String(female))
             return true;
@@ -35,28 +35,28 @@ std::optional<bool> DSubjNameLine::ParseSex(const QString& word)
     return std::nullopt;
 }
 
-DSubjNameLine DSubjNameLine::Parse(int format, const QString& typed, qsizetype number)
+NamesListLine NamesListLine::Parse(int format, const QString& typed, qsizetype number)
 {
     // Cleaned first, so that the message shows the line as it would be
     // stored and no control character reaches it.
-    const QString line = DText::Clean(typed, DText::Kind::Tabbed);
+    const QString line = TextRules::Clean(typed, TextRules::Kind::Tabbed);
     try
     {
-        DSubjNameLine parsed;
+        NamesListLine parsed;
         QStringList columns = line.split(u'\t');
         // Spreadsheets copy empty cells at the end of a row as tabs.
-        while (columns.size() > 1 && DSubjElemAppe::Trim(columns.last()).isEmpty())
+        while (columns.size() > 1 && PersonName::Trim(columns.last()).isEmpty())
             columns.removeLast();
         // The second column is the sex when it reads as one: then the first
         // holds both names. No name is a lone F or M.
         const bool twoNames = columns.size() > 1 && !ParseSex(columns.at(1));
         const qsizetype rest = twoNames ? 2 : 1;
         if (columns.size() > rest + 2)
-            throw EError(27020);
+            throw SocioError(27020);
         if (twoNames)
         {
-            const QString first = DSubjElemAppe::Trim(columns.at(0));
-            const QString second = DSubjElemAppe::Trim(columns.at(1));
+            const QString first = PersonName::Trim(columns.at(0));
+            const QString second = PersonName::Trim(columns.at(1));
             const bool surnameFirst = IsSurnameFirst(format);
             parsed.surname = surnameFirst ? first : second;
             parsed.name = surnameFirst ? second : first;
@@ -65,29 +65,29 @@ DSubjNameLine DSubjNameLine::Parse(int format, const QString& typed, qsizetype n
         {
             // Said here in words of the import, not as the one-name refusal
             // of the format itself.
-            const bool comma = format == DSubjElemAppe::SurnameCommaName || format == DSubjElemAppe::NameCommaSurname;
-            const bool space = format == DSubjElemAppe::SurnameSpaceName || format == DSubjElemAppe::NameSpaceSurname;
+            const bool comma = format == PersonName::SurnameCommaName || format == PersonName::NameCommaSurname;
+            const bool space = format == PersonName::SurnameSpaceName || format == PersonName::NameSpaceSurname;
             if ((comma && !columns.at(0).contains(u',')) || (space && !columns.at(0).contains(u' ')))
-                throw EError(comma ? 27030 : 27040);
-            DSubjElemAppe appe;
-            appe.FromString(format, columns.at(0));
-            parsed.surname = appe.Surname().ToString();
-            parsed.name = appe.Name().ToString();
+                throw SocioError(comma ? 27030 : 27040);
+            PersonName name;
+            name.FromString(format, columns.at(0));
+            parsed.surname = name.Surname().ToString();
+            parsed.name = name.Name().ToString();
         }
-        if (columns.size() > rest && !DSubjElemAppe::Trim(columns.at(rest)).isEmpty())
+        if (columns.size() > rest && !PersonName::Trim(columns.at(rest)).isEmpty())
         {
             parsed.female = ParseSex(columns.at(rest));
             if (!parsed.female)
-                throw EError(27010, {DSubjElemAppe::Trim(columns.at(rest))});
+                throw SocioError(27010, {PersonName::Trim(columns.at(rest))});
         }
         if (columns.size() > rest + 1)
-            parsed.note = DSubjElemAppe::Trim(columns.at(rest + 1));
+            parsed.note = PersonName::Trim(columns.at(rest + 1));
         return parsed;
     }
-    catch (const EError& reason)
+    catch (const SocioError& reason)
     {
         QString shown = line;
         shown.replace(u'\t', QStringLiteral(" \u2192 "));
-        throw EError(27000, {int(number), shown, reason.Message()});
+        throw SocioError(27000, {int(number), shown, reason.Message()});
     }
 }

@@ -1,10 +1,10 @@
 #include "subjects/personname.h"
 
 #include "language/interfacelanguage.h"
-#include "model/textrules.h"
 #include "model/socioerror.h"
+#include "model/textrules.h"
 
-QString DSubjElemAppe::Trim(const QString& text)
+QString PersonName::Trim(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -15,7 +15,7 @@ QString DSubjElemAppe::Trim(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString DSubjElemAppe::ToString(bool surnameFirst) const
+QString PersonName::ToString(bool surnameFirst) const
 {
     const QString surname = Trim(surname_.ToString());
     const QString name = Trim(name_.ToString());
@@ -23,74 +23,74 @@ QString DSubjElemAppe::ToString(bool surnameFirst) const
     return Trim(surnameFirst ? surname + u' ' + name : name + u' ' + surname);
 }
 
-void DSubjElemAppe::ToFile(DFileStream& stream)
+void PersonName::ToFile(FileStream& stream)
 {
     surname_.ToFile(stream);
     name_.ToFile(stream);
 }
 
-void DSubjElemAppe::FromFile(DFileStream& stream)
+void PersonName::FromFile(FileStream& stream)
 {
     surname_.FromFile(stream);
     name_.FromFile(stream);
 }
 
-QStringList DSubjElemAppe::Types()
+QStringList PersonName::Types()
 {
     // The ids of the last two are not in index order: 4 is the surname alone.
     static constexpr int kIds[kFormats] = {13220, 13230, 13240, 13250, 13270, 13260};
-    const DLanguage& language = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     QStringList types;
     for (int id : kIds)
-        types.append(language.GetStr(id));
+        types.append(language.GetText(id));
     return types;
 }
 
-void DSubjElemAppe::FromString(int format, const QString& typed)
+void PersonName::FromString(int format, const QString& typed)
 {
-    EError::Guard("DSubjElemAppe::FromString()",
-                  [&]
-                  {
-                      // Cleaned before it is split so that what the names would drop
-                      // cannot hide a blank at a part's end from the trimming, nor
-                      // reach the message; the tab stays a blank for the split.
-                      const QString line = DText::Clean(typed, DText::Kind::Tabbed);
-                      switch (format)
+    SocioError::Guard("DSubjElemAppe::FromString()",
+                      [&]
                       {
-                      case SurnameCommaName:
-                      case NameCommaSurname:
-                      case SurnameSpaceName:
-                      case NameSpaceSurname:
-                      {
-                          const bool comma = format == SurnameCommaName || format == NameCommaSurname;
-                          const Parts parts = DivideString(line, comma ? u',' : u' ');
-                          const bool surnameFirst = format == SurnameCommaName || format == SurnameSpaceName;
-                          surname_.UserUpdate(surnameFirst ? parts.first : parts.second);
-                          name_.UserUpdate(surnameFirst ? parts.second : parts.first);
-                          break;
-                      }
-                      case SurnameOnly:
-                          surname_.UserUpdate(Trim(line));
-                          name_.UserUpdate(QString());
-                          break;
-                      case NameOnly:
-                          name_.UserUpdate(Trim(line));
-                          surname_.UserUpdate(QString());
-                          break;
-                      default:
-                          throw EError(50020, {"DSubjElemAppe::FromString()"});
-                      }
-                  });
+                          // Cleaned before it is split so that what the names would drop
+                          // cannot hide a blank at a part's end from the trimming, nor
+                          // reach the message; the tab stays a blank for the split.
+                          const QString line = TextRules::Clean(typed, TextRules::Kind::Tabbed);
+                          switch (format)
+                          {
+                          case SurnameCommaName:
+                          case NameCommaSurname:
+                          case SurnameSpaceName:
+                          case NameSpaceSurname:
+                          {
+                              const bool comma = format == SurnameCommaName || format == NameCommaSurname;
+                              const Parts parts = DivideString(line, comma ? u',' : u' ');
+                              const bool surnameFirst = format == SurnameCommaName || format == SurnameSpaceName;
+                              surname_.UserUpdate(surnameFirst ? parts.first : parts.second);
+                              name_.UserUpdate(surnameFirst ? parts.second : parts.first);
+                              break;
+                          }
+                          case SurnameOnly:
+                              surname_.UserUpdate(Trim(line));
+                              name_.UserUpdate(QString());
+                              break;
+                          case NameOnly:
+                              name_.UserUpdate(Trim(line));
+                              surname_.UserUpdate(QString());
+                              break;
+                          default:
+                              throw SocioError(50020, {"DSubjElemAppe::FromString()"});
+                          }
+                      });
 }
 
-DSubjElemAppe::Parts DSubjElemAppe::DivideString(const QString& line, QChar separator)
+PersonName::Parts PersonName::DivideString(const QString& line, QChar separator)
 {
-    return EError::Guard("DSubjElemAppe::DivideString()",
-                         [&]
-                         {
-                             const qsizetype at = line.indexOf(separator);
-                             if (at < 0)
-                                 throw EError(50040, {line});
-                             return Parts{Trim(line.left(at)), Trim(line.mid(at + 1))};
-                         });
+    return SocioError::Guard("DSubjElemAppe::DivideString()",
+                             [&]
+                             {
+                                 const qsizetype at = line.indexOf(separator);
+                                 if (at < 0)
+                                     throw SocioError(50040, {line});
+                                 return Parts{Trim(line.left(at)), Trim(line.mid(at + 1))};
+                             });
 }

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-class DFileStream;
+class FileStream;
 
 // The appellation of a subject: surname and name, and the text formats in
 // which names are imported from lines of text.
-class DSubjElemAppe
+class PersonName
 {
 public:
     // The formats of a text line, in the order of the format combo box.
@@ -30,18 +30,18 @@ public:
         QString second;
     };
 
-    DElemString& Surname() { return surname_; }
-    const DElemString& Surname() const { return surname_; }
-    DElemString& Name() { return name_; }
-    const DElemString& Name() const { return name_; }
+    StoredText& Surname() { return surname_; }
+    const StoredText& Surname() const { return surname_; }
+    StoredText& Name() { return name_; }
+    const StoredText& Name() const { return name_; }
 
     // The full name in the chosen order; an empty part leaves no stray space.
     QString ToString(bool surnameFirst) const;
     bool IsFilled() const { return surname_.HasText() || name_.HasText(); }
     bool IsChangedByUser() const { return surname_.IsChangedByUser() || name_.IsChangedByUser(); }
 
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
 
     // The six format texts in the interface language, in Format order.
     static QStringList Types();
@@ -61,6 +61,6 @@ public:
     static QString Trim(const QString& text);
 
 private:
-    DElemString surname_;
-    DElemString name_;
+    StoredText surname_;
+    StoredText name_;
 };

@@ -5,7 +5,7 @@
 // One of the four runtime selection counts of a subject (acceptance or
 // rejection, received or given) with its density. The analyses fill it; it
 // is never stored.
-class DSubjElemSele
+class SelectionCount
 {
 public:
     void Init()

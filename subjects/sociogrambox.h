@@ -4,27 +4,27 @@
 
 #include <QImage>
 
-class DFileStream;
+class FileStream;
 
 // The sociogram's part of a subject: its two stored positions and the
 // picture of its box, which the sociogram draws once and reuses.
-class DSubjElemSoci
+class SociogramBox
 {
 public:
     bool IsChangedByUser() const { return acceptance.IsChangedByUser() || rejection.IsChangedByUser(); }
-    void ToFile(DFileStream& stream)
+    void ToFile(FileStream& stream)
     {
         acceptance.ToFile(stream);
         rejection.ToFile(stream);
     }
-    void FromFile(DFileStream& stream)
+    void FromFile(FileStream& stream)
     {
         acceptance.FromFile(stream);
         rejection.FromFile(stream);
     }
 
-    DSubjElemSociOrig acceptance;
-    DSubjElemSociOrig rejection;
+    SociogramPosition acceptance;
+    SociogramPosition rejection;
     // Null until the sociogram draws the box; never stored.
     QImage picture;
 };

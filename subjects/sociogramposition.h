@@ -4,10 +4,10 @@
 
 #include <QPoint>
 
-class DFileStream;
+class FileStream;
 
 // A subject's stored position in one of the two sociograms, in pixels.
-class DSubjElemSociOrig
+class SociogramPosition
 {
 public:
     void Set(bool byUser, qint32 x, qint32 y)
@@ -20,18 +20,18 @@ public:
     qint32 Y() const { return y_.GetValue(); }
 
     bool IsChangedByUser() const { return x_.IsChangedByUser() || y_.IsChangedByUser(); }
-    void ToFile(DFileStream& stream)
+    void ToFile(FileStream& stream)
     {
         x_.ToFile(stream);
         y_.ToFile(stream);
     }
-    void FromFile(DFileStream& stream)
+    void FromFile(FileStream& stream)
     {
         x_.FromFile(stream);
         y_.FromFile(stream);
     }
 
 private:
-    DElemInt32 x_;
-    DElemInt32 y_;
+    StoredInt32 x_;
+    StoredInt32 y_;
 };

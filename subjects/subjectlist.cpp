@@ -15,199 +15,199 @@ namespace
 {
 bool IsValidSize(qint32 n)
 {
-    return n >= DSubjList::kMinSubjects && n <= DSubjList::kMaxSubjects;
+    return n >= SubjectList::kMinSubjects && n <= SubjectList::kMaxSubjects;
 }
 
-EError SizeError()
+SocioError SizeError()
 {
-    return EError(50070, {DSubjList::kMinSubjects, DSubjList::kMaxSubjects});
+    return SocioError(50070, {SubjectList::kMinSubjects, SubjectList::kMaxSubjects});
 }
 
 } // namespace
 
-DSubjList::DSubjList(Resize resize) : resize_(std::move(resize))
+SubjectList::SubjectList(Resize resize) : resize_(std::move(resize))
 {
     Default();
 }
 
-void DSubjList::Default()
+void SubjectList::Default()
 {
-    EError::Guard("DSubjList::Default()", [&] { SetSize(kDefaultSubjects, false); });
+    SocioError::Guard("DSubjList::Default()", [&] { SetSize(kDefaultSubjects, false); });
 }
 
-void DSubjList::SetSize(qint32 n, bool byUser)
+void SubjectList::SetSize(qint32 n, bool byUser)
 {
-    EError::Guard("DSubjList::SetSize()",
-                  [&]
-                  {
-                      // Identifiers beyond 100 are not subjects for the rest of the test,
-                      // and an empty list has nobody to answer.
-                      if (!IsValidSize(n))
-                          throw SizeError();
-                      if (!byUser)
-                          subjects_.clear();
-                      count_.SetValue(n, byUser);
-                      subjects_.resize(std::size_t(n));
-                      resize_(n);
-                      SetId();
-                  });
+    SocioError::Guard("DSubjList::SetSize()",
+                      [&]
+                      {
+                          // Identifiers beyond 100 are not subjects for the rest of the test,
+                          // and an empty list has nobody to answer.
+                          if (!IsValidSize(n))
+                              throw SizeError();
+                          if (!byUser)
+                              subjects_.clear();
+                          count_.SetValue(n, byUser);
+                          subjects_.resize(std::size_t(n));
+                          resize_(n);
+                          SetId();
+                      });
 }
 
-void DSubjList::SetSize(const QString& text)
+void SubjectList::SetSize(const QString& text)
 {
-    EError::Guard("DSubjList::SetSize()",
-                  [&]
-                  {
-                      bool ok = false;
-                      qint32 n = text.trimmed().toInt(&ok);
-                      if (!ok)
-                          n = -1;
-                      if (!IsValidSize(n))
-                          throw SizeError();
-                      SetSize(n, true);
-                  });
+    SocioError::Guard("DSubjList::SetSize()",
+                      [&]
+                      {
+                          bool ok = false;
+                          qint32 n = text.trimmed().toInt(&ok);
+                          if (!ok)
+                              n = -1;
+                          if (!IsValidSize(n))
+                              throw SizeError();
+                          SetSize(n, true);
+                      });
 }
 
-void DSubjList::SetId()
+void SubjectList::SetId()
 {
     for (std::size_t k = 0; k < subjects_.size(); ++k)
         subjects_[k].id.SetValue(qint32(k) + 1, false);
 }
 
-DSubjElem& DSubjList::GetSelected(qint32 index)
+SubjectRecord& SubjectList::GetSelected(qint32 index)
 {
     if (index < 0 || std::size_t(index) >= subjects_.size())
-        throw EError(50020, {"DSubjList::GetSelected()"});
+        throw SocioError(50020, {"DSubjList::GetSelected()"});
     return subjects_[std::size_t(index)];
 }
 
-const DSubjElem& DSubjList::GetSelected(qint32 index) const
+const SubjectRecord& SubjectList::GetSelected(qint32 index) const
 {
-    return const_cast<DSubjList*>(this)->GetSelected(index);
+    return const_cast<SubjectList*>(this)->GetSelected(index);
 }
 
-qint32 DSubjList::GetSelected(const QString& name, bool surnameFirst) const
+qint32 SubjectList::GetSelected(const QString& name, bool surnameFirst) const
 {
-    return EError::Guard("DSubjList::GetSelected()",
-                         [&]
-                         {
-                             for (const DSubjElem& subject : subjects_)
-                                 if (subject.appe.ToString(surnameFirst) == name)
-                                     return subject.id.GetValue();
-                             return qint32(0);
-                         });
+    return SocioError::Guard("DSubjList::GetSelected()",
+                             [&]
+                             {
+                                 for (const SubjectRecord& subject : subjects_)
+                                     if (subject.name.ToString(surnameFirst) == name)
+                                         return subject.id.GetValue();
+                                 return qint32(0);
+                             });
 }
 
-bool DSubjList::IsChangedByUser() const
+bool SubjectList::IsChangedByUser() const
 {
     return count_.IsChangedByUser() ||
-           std::any_of(subjects_.begin(), subjects_.end(), [](const DSubjElem& s) { return s.IsChangedByUser(); });
+           std::any_of(subjects_.begin(), subjects_.end(), [](const SubjectRecord& s) { return s.IsChangedByUser(); });
 }
 
-QList<QStringList> DSubjList::ListAllRows() const
+QList<QStringList> SubjectList::ListAllRows() const
 {
-    return EError::Guard("DSubjList::DrawListAll()",
-                         [&]
-                         {
-                             QList<QStringList> rows;
-                             rows.reserve(qsizetype(subjects_.size()));
-                             for (const DSubjElem& s : subjects_)
-                                 rows.append({QString::number(s.id.GetValue()), s.appe.Surname().ToString(),
-                                              s.appe.Name().ToString(), s.sex.ToString(), s.note.ToString()});
-                             return rows;
-                         });
-}
-
-QList<QStringList> DSubjList::ListSelRows(const std::function<QString(qint32 subject)>& summary) const
-{
-    return EError::Guard("DSubjList::DrawListSel()",
-                         [&]
-                         {
-                             QList<QStringList> rows;
-                             rows.reserve(qsizetype(subjects_.size()));
-                             for (std::size_t k = 0; k < subjects_.size(); ++k)
+    return SocioError::Guard("DSubjList::DrawListAll()",
+                             [&]
                              {
-                                 const DSubjElem& s = subjects_[k];
-                                 const qint32 number = qint32(k) + 1;
-                                 rows.append({QString::number(number), s.appe.Surname().ToString(),
-                                              s.appe.Name().ToString(), summary(number)});
-                             }
-                             return rows;
-                         });
+                                 QList<QStringList> rows;
+                                 rows.reserve(qsizetype(subjects_.size()));
+                                 for (const SubjectRecord& s : subjects_)
+                                     rows.append({QString::number(s.id.GetValue()), s.name.Surname().ToString(),
+                                                  s.name.Name().ToString(), s.sex.ToString(), s.note.ToString()});
+                                 return rows;
+                             });
 }
 
-QString DSubjList::SummaryText() const
+QList<QStringList> SubjectList::ListSelectionRows(const std::function<QString(qint32 subject)>& summary) const
 {
-    return EError::Guard("DSubjList::DrawSummary()",
-                         [&]
-                         {
-                             const qint32 females =
-                                 qint32(std::count_if(subjects_.begin(), subjects_.end(),
-                                                      [](const DSubjElem& s) { return s.sex.IsFemale(); }));
-                             const qint32 count = GetSize();
-                             return DLanguage::Active().GetMsg(12010, {count, females, count - females});
-                         });
+    return SocioError::Guard("DSubjList::DrawListSel()",
+                             [&]
+                             {
+                                 QList<QStringList> rows;
+                                 rows.reserve(qsizetype(subjects_.size()));
+                                 for (std::size_t k = 0; k < subjects_.size(); ++k)
+                                 {
+                                     const SubjectRecord& s = subjects_[k];
+                                     const qint32 number = qint32(k) + 1;
+                                     rows.append({QString::number(number), s.name.Surname().ToString(),
+                                                  s.name.Name().ToString(), summary(number)});
+                                 }
+                                 return rows;
+                             });
 }
 
-void DSubjList::SortNames(QStringList& names)
+QString SubjectList::SummaryText() const
+{
+    return SocioError::Guard(
+        "DSubjList::DrawSummary()",
+        [&]
+        {
+            const qint32 females = qint32(std::count_if(subjects_.begin(), subjects_.end(),
+                                                        [](const SubjectRecord& s) { return s.sex.IsFemale(); }));
+            const qint32 count = GetSize();
+            return InterfaceLanguage::Active().GetMessage(12010, {count, females, count - females});
+        });
+}
+
+void SubjectList::SortNames(QStringList& names)
 {
     // The interface language, not the system locale, decides: under the C
     // locale a plain comparison would put every accented name after "Z".
-    const QLocale locale = DLanguage::Active().IsIta() ? QLocale(QLocale::Italian, QLocale::Italy)
-                                                       : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = InterfaceLanguage::Active().IsItalian() ? QLocale(QLocale::Italian, QLocale::Italy)
+                                                                   : QLocale(QLocale::English, QLocale::UnitedStates);
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(),
                      [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
-QStringList DSubjList::AppelTexts(bool surnameFirst) const
+QStringList SubjectList::NameTexts(bool surnameFirst) const
 {
-    return EError::Guard("DSubjList::DrawAppels()",
-                         [&]
-                         {
-                             QStringList names;
-                             for (const DSubjElem& s : subjects_)
-                                 if (s.appe.IsFilled())
-                                     names.append(s.appe.ToString(surnameFirst));
-                             SortNames(names);
-                             names.prepend(DLanguage::Active().GetStr(12250));
-                             return names;
-                         });
+    return SocioError::Guard("DSubjList::DrawAppels()",
+                             [&]
+                             {
+                                 QStringList names;
+                                 for (const SubjectRecord& s : subjects_)
+                                     if (s.name.IsFilled())
+                                         names.append(s.name.ToString(surnameFirst));
+                                 SortNames(names);
+                                 names.prepend(InterfaceLanguage::Active().GetText(12250));
+                                 return names;
+                             });
 }
 
-std::vector<DSubjNameLine> DSubjList::ReadMemo(int format, const QStringList& lines)
+std::vector<NamesListLine> SubjectList::ReadMemo(int format, const QStringList& lines)
 {
-    return EError::Guard("DSubjList::ReadMemo()",
-                         [&]
-                         {
-                             if (format < 0 || format >= DSubjElemAppe::kFormats)
-                                 throw EError(50020, {"DSubjElemAppe::FromString()"});
-                             std::vector<DSubjNameLine> parsed;
-                             for (qsizetype k = 0; k < lines.size(); ++k)
-                                 if (!DSubjNameLine::IsBlank(lines.at(k)))
-                                     parsed.push_back(DSubjNameLine::Parse(format, lines.at(k), k + 1));
-                             const std::size_t count = parsed.size();
-                             if (count < std::size_t(kMinSubjects) || count > std::size_t(kMaxSubjects))
-                                 throw SizeError();
-                             return parsed;
-                         });
+    return SocioError::Guard("DSubjList::ReadMemo()",
+                             [&]
+                             {
+                                 if (format < 0 || format >= PersonName::kFormats)
+                                     throw SocioError(50020, {"DSubjElemAppe::FromString()"});
+                                 std::vector<NamesListLine> parsed;
+                                 for (qsizetype k = 0; k < lines.size(); ++k)
+                                     if (!NamesListLine::IsBlank(lines.at(k)))
+                                         parsed.push_back(NamesListLine::Parse(format, lines.at(k), k + 1));
+                                 const std::size_t count = parsed.size();
+                                 if (count < std::size_t(kMinSubjects) || count > std::size_t(kMaxSubjects))
+                                     throw SizeError();
+                                 return parsed;
+                             });
 }
 
-std::vector<qint32> DSubjList::MatchMemo(const std::vector<DSubjNameLine>& lines) const
+std::vector<qint32> SubjectList::MatchMemo(const std::vector<NamesListLine>& lines) const
 {
-    return EError::Guard(
+    return SocioError::Guard(
         "DSubjList::MatchMemo()",
         [&]
         {
             const qint32 count = GetSize();
-            const DSubjMatch matcher(subjects_, count);
+            const NameMatcher matcher(subjects_, count);
             std::vector<qint32> origin(lines.size(), -1);
             std::vector<bool> taken(std::size_t(count), false);
             std::vector<QString> written;
             written.reserve(lines.size());
-            for (const DSubjNameLine& line : lines)
-                written.push_back(DSubjElemAppe::Trim(line.surname + u' ' + line.name));
+            for (const NamesListLine& line : lines)
+                written.push_back(PersonName::Trim(line.surname + u' ' + line.name));
             // First the names written in the subject's own order, then in either:
             // "Anna Rossi" and "Rossi Anna" in one class each keep their own.
             for (const bool sameOrder : {true, false})
@@ -215,14 +215,14 @@ std::vector<qint32> DSubjList::MatchMemo(const std::vector<DSubjNameLine>& lines
                 {
                     if (origin[k] >= 0)
                         continue;
-                    const DSubjMatch::Result found = matcher.Match(written[k]);
+                    const NameMatcher::Result found = matcher.Match(written[k]);
                     const QList<qint32> candidates =
-                        found.kind == DSubjMatch::Kind::Matched ? QList<qint32>{found.index} : found.candidates;
-                    const QString key = DSubjMatch::Key(written[k]);
+                        found.kind == NameMatcher::Kind::Matched ? QList<qint32>{found.index} : found.candidates;
+                    const QString key = NameMatcher::Key(written[k]);
                     for (const qint32 c : candidates)
                     {
                         if (taken[std::size_t(c)] ||
-                            (sameOrder && DSubjMatch::Key(subjects_[std::size_t(c)].appe.ToString(true)) != key))
+                            (sameOrder && NameMatcher::Key(subjects_[std::size_t(c)].name.ToString(true)) != key))
                             continue;
                         origin[k] = c;
                         taken[std::size_t(c)] = true;
@@ -236,7 +236,7 @@ std::vector<qint32> DSubjList::MatchMemo(const std::vector<DSubjNameLine>& lines
             {
                 if (origin[k] >= 0)
                     continue;
-                while (next < std::size_t(count) && (taken[next] || subjects_[next].appe.IsFilled()))
+                while (next < std::size_t(count) && (taken[next] || subjects_[next].name.IsFilled()))
                     ++next;
                 if (next == std::size_t(count))
                     break;
@@ -247,49 +247,49 @@ std::vector<qint32> DSubjList::MatchMemo(const std::vector<DSubjNameLine>& lines
         });
 }
 
-void DSubjList::FromMemo(const std::vector<DSubjNameLine>& lines, const std::vector<qint32>& origin)
+void SubjectList::FromMemo(const std::vector<NamesListLine>& lines, const std::vector<qint32>& origin)
 {
-    EError::Guard("DSubjList::FromMemo()",
-                  [&]
-                  {
-                      const qint32 count = GetSize();
-                      const std::size_t n = lines.size();
-                      std::vector<bool> used(std::size_t(count), false);
-                      if (origin.size() != n || n < std::size_t(kMinSubjects) || n > std::size_t(kMaxSubjects))
-                          throw EError(50020, {"DSubjList::FromMemo()"});
-                      for (const qint32 from : origin)
+    SocioError::Guard("DSubjList::FromMemo()",
+                      [&]
                       {
-                          if (from < -1 || from >= count || (from >= 0 && used[std::size_t(from)]))
-                              throw EError(50020, {"DSubjList::FromMemo()"});
-                          if (from >= 0)
-                              used[std::size_t(from)] = true;
-                      }
-                      std::vector<DSubjElem> next;
-                      next.reserve(n);
-                      for (const qint32 from : origin)
-                          next.push_back(from >= 0 ? subjects_[std::size_t(from)] : DSubjElem());
-                      SetSize(qint32(n), true);
-                      for (std::size_t k = 0; k < n; ++k)
-                      {
-                          DSubjElem& subject = subjects_[k];
-                          subject = std::move(next[k]);
-                          // The box is drawn again with the names as written now.
-                          subject.soci.picture = QImage();
-                          subject.appe.Surname().UserUpdate(lines[k].surname);
-                          subject.appe.Name().UserUpdate(lines[k].name);
-                          if (lines[k].female)
-                              subject.sex.SetValue(*lines[k].female ? 0 : 1, true);
-                          if (lines[k].note)
-                              subject.note.UserUpdate(*lines[k].note);
-                      }
-                      SetId();
-                      // Records moved to other numbers carry their own change states:
-                      // the list as a whole is what changed.
-                      MarkChangedByUser();
-                  });
+                          const qint32 count = GetSize();
+                          const std::size_t n = lines.size();
+                          std::vector<bool> used(std::size_t(count), false);
+                          if (origin.size() != n || n < std::size_t(kMinSubjects) || n > std::size_t(kMaxSubjects))
+                              throw SocioError(50020, {"DSubjList::FromMemo()"});
+                          for (const qint32 from : origin)
+                          {
+                              if (from < -1 || from >= count || (from >= 0 && used[std::size_t(from)]))
+                                  throw SocioError(50020, {"DSubjList::FromMemo()"});
+                              if (from >= 0)
+                                  used[std::size_t(from)] = true;
+                          }
+                          std::vector<SubjectRecord> next;
+                          next.reserve(n);
+                          for (const qint32 from : origin)
+                              next.push_back(from >= 0 ? subjects_[std::size_t(from)] : SubjectRecord());
+                          SetSize(qint32(n), true);
+                          for (std::size_t k = 0; k < n; ++k)
+                          {
+                              SubjectRecord& subject = subjects_[k];
+                              subject = std::move(next[k]);
+                              // The box is drawn again with the names as written now.
+                              subject.box.picture = QImage();
+                              subject.name.Surname().UserUpdate(lines[k].surname);
+                              subject.name.Name().UserUpdate(lines[k].name);
+                              if (lines[k].female)
+                                  subject.sex.SetValue(*lines[k].female ? 0 : 1, true);
+                              if (lines[k].note)
+                                  subject.note.UserUpdate(*lines[k].note);
+                          }
+                          SetId();
+                          // Records moved to other numbers carry their own change states:
+                          // the list as a whole is what changed.
+                          MarkChangedByUser();
+                      });
 }
 
-QStringList DSubjList::MemoLines(const QString& text)
+QStringList SubjectList::MemoLines(const QString& text)
 {
     if (text.isEmpty())
         return {};
@@ -302,40 +302,40 @@ QStringList DSubjList::MemoLines(const QString& text)
     return lines;
 }
 
-void DSubjList::ToFile(DFileStream& stream)
+void SubjectList::ToFile(FileStream& stream)
 {
-    EError::Guard("DSubjList::ToFile()",
-                  [&]
-                  {
-                      count_.ToFile(stream);
-                      for (DSubjElem& s : subjects_)
-                          s.ToFile(stream);
-                  });
+    SocioError::Guard("DSubjList::ToFile()",
+                      [&]
+                      {
+                          count_.ToFile(stream);
+                          for (SubjectRecord& s : subjects_)
+                              s.ToFile(stream);
+                      });
 }
 
-void DSubjList::FromFile(DFileStream& stream)
+void SubjectList::FromFile(FileStream& stream)
 {
-    EError::Guard("DSubjList::FromFile()",
-                  [&]
-                  {
-                      DElemInt32 count;
-                      count.FromFile(stream);
-                      // A damaged or foreign file; such a count would otherwise allocate
-                      // at will or make identifiers no other part accepts.
-                      if (!IsValidSize(count.GetValue()))
-                          throw EError(60020, {stream.Path()});
-                      SetSize(count.GetValue(), false);
-                      for (DSubjElem& s : subjects_)
-                          s.FromFile(stream);
-                  });
+    SocioError::Guard("DSubjList::FromFile()",
+                      [&]
+                      {
+                          StoredInt32 count;
+                          count.FromFile(stream);
+                          // A damaged or foreign file; such a count would otherwise allocate
+                          // at will or make identifiers no other part accepts.
+                          if (!IsValidSize(count.GetValue()))
+                              throw SocioError(60020, {stream.Path()});
+                          SetSize(count.GetValue(), false);
+                          for (SubjectRecord& s : subjects_)
+                              s.FromFile(stream);
+                      });
 }
 
-void DSubjList::TakeData(const DSubjList& other)
+void SubjectList::TakeData(const SubjectList& other)
 {
-    EError::Guard("DSubjList::TakeData()",
-                  [&]
-                  {
-                      count_ = other.count_;
-                      subjects_ = other.subjects_;
-                  });
+    SocioError::Guard("DSubjList::TakeData()",
+                      [&]
+                      {
+                          count_ = other.count_;
+                          subjects_ = other.subjects_;
+                      });
 }

@@ -6,7 +6,7 @@
 
 // The subject's number 1..n in list order. It is given again after every
 // resize and load and never written to the file.
-class DSubjElemId
+class SubjectNumber
 {
 public:
     qint32 GetValue() const { return value_.GetValue(); }
@@ -15,5 +15,5 @@ public:
     static bool IsValid(qint32 id) { return id >= 1 && id <= 100; }
 
 private:
-    DElemInt32 value_;
+    StoredInt32 value_;
 };

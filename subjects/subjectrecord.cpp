@@ -1,17 +1,17 @@
 #include "subjects/subjectrecord.h"
 
-void DSubjElem::ToFile(DFileStream& stream)
+void SubjectRecord::ToFile(FileStream& stream)
 {
-    appe.ToFile(stream);
+    name.ToFile(stream);
     sex.ToFile(stream);
     note.ToFile(stream);
-    soci.ToFile(stream);
+    box.ToFile(stream);
 }
 
-void DSubjElem::FromFile(DFileStream& stream)
+void SubjectRecord::FromFile(FileStream& stream)
 {
-    appe.FromFile(stream);
+    name.FromFile(stream);
     sex.FromFile(stream);
     note.FromFile(stream);
-    soci.FromFile(stream);
+    box.FromFile(stream);
 }

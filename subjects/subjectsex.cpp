@@ -2,17 +2,17 @@
 
 #include "language/interfacelanguage.h"
 
-QString DSubjElemSex::Invert()
+QString SubjectSex::Invert()
 {
-    return EError::Guard("DSubjElemSex::Invert()",
-                         [&]
-                         {
-                             value_.SetValue(IsFemale() ? 1 : 0, true);
-                             return ToString();
-                         });
+    return SocioError::Guard("DSubjElemSex::Invert()",
+                             [&]
+                             {
+                                 value_.SetValue(IsFemale() ? 1 : 0, true);
+                                 return ToString();
+                             });
 }
 
-QString DSubjElemSex::ToString() const
+QString SubjectSex::ToString() const
 {
-    return DLanguage::Active().GetStr(IsFemale() ? 40120 : 40130);
+    return InterfaceLanguage::Active().GetText(IsFemale() ? 40120 : 40130);
 }

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-class DFileStream;
+class FileStream;
 
 // Sex of a subject: 0 is female, every other value reads as male.
-class DSubjElemSex
+class SubjectSex
 {
 public:
     // Program setting used for new subjects: the change state is untouched.
@@ -22,9 +22,9 @@ public:
     QString ToString() const;
 
     bool IsChangedByUser() const { return value_.IsChangedByUser(); }
-    void ToFile(DFileStream& stream) { value_.ToFile(stream); }
-    void FromFile(DFileStream& stream) { value_.FromFile(stream); }
+    void ToFile(FileStream& stream) { value_.ToFile(stream); }
+    void FromFile(FileStream& stream) { value_.FromFile(stream); }
 
 private:
-    DElemInt8 value_;
+    StoredInt8 value_;
 };

@@ -2,55 +2,55 @@
 
 #include "model/socioerror.h"
 
-DSubj::DSubj(DSubjList::Resize resize) : list_(std::move(resize))
+TestSubjects::TestSubjects(SubjectList::Resize resize) : list_(std::move(resize))
 {
 }
 
-void DSubj::New()
+void TestSubjects::New()
 {
-    EError::Guard("DSubj::New()",
-                  [&]
-                  {
-                      // A new test starts with a new, empty description rather than the
-                      // previous group's text.
-                      description_ = DElemString();
-                      list_.SetSize(DSubjList::kDefaultSubjects, false);
-                  });
+    SocioError::Guard("DSubj::New()",
+                      [&]
+                      {
+                          // A new test starts with a new, empty description rather than the
+                          // previous group's text.
+                          description_ = StoredText();
+                          list_.SetSize(SubjectList::kDefaultSubjects, false);
+                      });
 }
 
-bool DSubj::IsChangedByUser() const
+bool TestSubjects::IsChangedByUser() const
 {
     return description_.IsChangedByUser() || list_.IsChangedByUser();
 }
 
-void DSubj::ToFile(DFileStream& stream)
+void TestSubjects::ToFile(FileStream& stream)
 {
-    EError::Guard("DSubj::ToFile()",
-                  [&]
-                  {
-                      section_.PositionToFile(stream);
-                      description_.ToFile(stream);
-                      list_.ToFile(stream);
-                  });
+    SocioError::Guard("DSubj::ToFile()",
+                      [&]
+                      {
+                          section_.PositionToFile(stream);
+                          description_.ToFile(stream);
+                          list_.ToFile(stream);
+                      });
 }
 
-void DSubj::FromFile(DFileStream& stream)
+void TestSubjects::FromFile(FileStream& stream)
 {
-    EError::Guard("DSubj::FromFile()",
-                  [&]
-                  {
-                      section_.PositionFromFile(stream);
-                      description_.FromFile(stream);
-                      list_.FromFile(stream);
-                  });
+    SocioError::Guard("DSubj::FromFile()",
+                      [&]
+                      {
+                          section_.PositionFromFile(stream);
+                          description_.FromFile(stream);
+                          list_.FromFile(stream);
+                      });
 }
 
-void DSubj::TakeData(const DSubj& other)
+void TestSubjects::TakeData(const TestSubjects& other)
 {
-    EError::Guard("DSubj::TakeData()",
-                  [&]
-                  {
-                      description_ = other.description_;
-                      list_.TakeData(other.list_);
-                  });
+    SocioError::Guard("DSubj::TakeData()",
+                      [&]
+                      {
+                          description_ = other.description_;
+                          list_.TakeData(other.list_);
+                      });
 }

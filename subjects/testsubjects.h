@@ -6,37 +6,37 @@
 
 #include <QtGlobal>
 
-class DFileStream;
+class FileStream;
 
 // The subjects component of the test: the description of the group and the
 // list of its subjects, stored in slot 2 of the test file.
-class DSubj
+class TestSubjects
 {
 public:
-    explicit DSubj(DSubjList::Resize resize);
-    DSubj(const DSubj&) = delete;
-    DSubj& operator=(const DSubj&) = delete;
+    explicit TestSubjects(SubjectList::Resize resize);
+    TestSubjects(const TestSubjects&) = delete;
+    TestSubjects& operator=(const TestSubjects&) = delete;
 
     // Ten default subjects and an empty description.
     void New();
     bool IsChangedByUser() const;
 
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
 
     // Copies the description and the subjects of a test read elsewhere. The
     // choice matrix is left alone: the document resizes it afterwards.
-    void TakeData(const DSubj& other);
+    void TakeData(const TestSubjects& other);
 
     qint32 Count() const { return list_.GetSize(); }
 
-    DElemString& Description() { return description_; }
-    const DElemString& Description() const { return description_; }
-    DSubjList& List() { return list_; }
-    const DSubjList& List() const { return list_; }
+    StoredText& Description() { return description_; }
+    const StoredText& Description() const { return description_; }
+    SubjectList& List() { return list_; }
+    const SubjectList& List() const { return list_; }
 
 private:
-    DFileKalCirSec section_{2};
-    DElemString description_;
-    DSubjList list_;
+    TestFileSection section_{2};
+    StoredText description_;
+    SubjectList list_;
 };

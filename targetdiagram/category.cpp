@@ -5,20 +5,21 @@
 #include <cmath>
 #include <numbers>
 
-void DGraphTarCat::Clear()
+void Category::Clear()
 {
-    EError::Guard("DGraphTarCat::Clear()", [&] { subjects.clear(); });
+    SocioError::Guard("DGraphTarCat::Clear()", [&] { subjects.clear(); });
 }
 
-qint32 DGraphTarCat::RadiusMin(qint32 count, qint32 previous, qint32 cel)
+qint32 Category::RadiusMin(qint32 count, qint32 previous, qint32 cell)
 {
     if (count <= 0)
-        return previous + cel;
-    // Circumradius of the regular polygon of count + 1 sides of length cel.
-    return qint32(std::ceil(cel / (2.0 * std::sin(std::numbers::pi / (count + 1)))));
+        return previous + cell;
+    // Circumradius of the regular polygon of count + 1 sides of length cell.
+    return qint32(std::ceil(cell / (2.0 * std::sin(std::numbers::pi / (count + 1)))));
 }
 
-void DGraphTarCat::SetRadiusMin(qint32 previous, qint32 cel)
+void Category::SetRadiusMin(qint32 previous, qint32 cell)
 {
-    EError::Guard("DGraphTarCat::SetRadiusMin()", [&] { radius = RadiusMin(qint32(subjects.size()), previous, cel); });
+    SocioError::Guard("DGraphTarCat::SetRadiusMin()",
+                      [&] { radius = RadiusMin(qint32(subjects.size()), previous, cell); });
 }

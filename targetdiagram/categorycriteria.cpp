@@ -1,8 +1,8 @@
 #include "targetdiagram/categorycriteria.h"
 
-#include "targetdiagram/targetdiagram.h"
-#include "targetdiagram/categoryscheme.h"
 #include "language/interfacelanguage.h"
+#include "targetdiagram/categoryscheme.h"
+#include "targetdiagram/targetdiagram.h"
 
 #include <span>
 #include <utility>
@@ -21,19 +21,19 @@ constexpr Rule kPreference[] = {{0, 33210}, {4, 33220}, {5, 33230}, {3, 33240}, 
 constexpr Rule kProbability[] = {{0, 33310}, {4, 33320}, {5, 33330}, {3, 33340}, {6, 33190}};
 } // namespace
 
-QStringList DGraphTarCriteria::Lines(int scheme)
+QStringList CategoryCriteria::Lines(int scheme)
 {
-    const DLanguage& lang = DLanguage::Active();
-    const bool rankPositive = scheme == DGraphTarStat::Frequency;
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    const bool rankPositive = scheme == CategoryScheme::Frequency;
     std::pair<int, std::span<const Rule>> texts{33200, kPreference};
     if (rankPositive)
         texts = {33110, kFrequency};
-    else if (scheme == DGraphTarStat::Probability)
+    else if (scheme == CategoryScheme::Probability)
         texts = {33300, kProbability};
 
-    QStringList lines{lang.GetStr(texts.first)};
+    QStringList lines{language.GetText(texts.first)};
     for (const Rule& rule : texts.second)
-        lines << lang.GetStr(DGraphTar::LabelId(rankPositive, rule.slot)) + QStringLiteral(": ") +
-                     lang.GetStr(rule.condition);
+        lines << language.GetText(TargetDiagram::LabelId(rankPositive, rule.slot)) + QStringLiteral(": ") +
+                     language.GetText(rule.condition);
     return lines;
 }

@@ -5,26 +5,26 @@ namespace
 const char kProbabilityMark = 1;
 }
 
-void DGraphTarStat::ToFile(DFileStream& stream)
+void CategoryScheme::ToFile(FileStream& stream)
 {
     ToFileAs(stream, IsProbability() ? qint32(Preference) : GetValue());
 }
 
-void DGraphTarStat::FromFile(DFileStream& stream)
+void CategoryScheme::FromFile(FileStream& stream)
 {
-    DGraphOption::FromFile(stream);
+    AnalysisOption::FromFile(stream);
     if (IsProbability())
         SetValue(Preference, false);
 }
 
-std::optional<QByteArray> DGraphTarStat::Record() const
+std::optional<QByteArray> CategoryScheme::Record() const
 {
     if (!IsProbability())
         return std::nullopt;
     return QByteArray(1, kProbabilityMark);
 }
 
-void DGraphTarStat::FromRecord(const std::optional<QByteArray>& record)
+void CategoryScheme::FromRecord(const std::optional<QByteArray>& record)
 {
     if (GetValue() == Preference && record && *record == QByteArray(1, kProbabilityMark))
         SetValue(Probability, false);

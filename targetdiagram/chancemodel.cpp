@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-DGraphTarChance::DGraphTarChance(qint64 trials, double p)
+ChanceModel::ChanceModel(qint64 trials, double p)
 {
     const qint64 n = std::max<qint64>(trials, 0);
     std::vector<double> mass(std::size_t(n) + 1, 0.0);
@@ -34,29 +34,29 @@ DGraphTarChance::DGraphTarChance(qint64 trials, double p)
         lower_[k] = std::min(1.0, sum += mass[k]);
 }
 
-double DGraphTarChance::AtLeast(qint64 k) const
+double ChanceModel::AtLeast(qint64 k) const
 {
     if (k <= 0)
         return 1.0;
     return k < qint64(upper_.size()) ? upper_[std::size_t(k)] : 0.0;
 }
 
-double DGraphTarChance::AtMost(qint64 k) const
+double ChanceModel::AtMost(qint64 k) const
 {
     if (k < 0)
         return 0.0;
     return k < qint64(lower_.size()) ? lower_[std::size_t(k)] : 1.0;
 }
 
-double DGraphTarChance::ChoiceProbability(qint32 answers, qint32 subjects)
+double ChanceModel::ChoiceProbability(qint32 answers, qint32 subjects)
 {
     if (subjects <= 1)
         return 0.0;
     return std::min(1.0, double(answers) / double(subjects - 1));
 }
 
-std::vector<int> DGraphTarChance::Slots(const std::vector<quint32>& acceptances, const std::vector<quint32>& rejections,
-                                        qint32 answers, qint32 positive, qint32 negative)
+std::vector<int> ChanceModel::Slots(const std::vector<quint32>& acceptances, const std::vector<quint32>& rejections,
+                                    qint32 answers, qint32 positive, qint32 negative)
 {
     const std::size_t n = acceptances.size();
     // A lone subject can be chosen by nobody: nothing to test.
@@ -64,9 +64,9 @@ std::vector<int> DGraphTarChance::Slots(const std::vector<quint32>& acceptances,
         return std::vector<int>(n, 6);
     const qint64 others = qint64(n) - 1;
     const double p = ChoiceProbability(answers, qint32(n));
-    const DGraphTarChance a(positive * others, p);
-    const DGraphTarChance r(negative * others, p);
-    const DGraphTarChance impact((qint64(positive) + negative) * others, p);
+    const ChanceModel a(positive * others, p);
+    const ChanceModel r(negative * others, p);
+    const ChanceModel impact((qint64(positive) + negative) * others, p);
     const double meanA = std::accumulate(acceptances.begin(), acceptances.end(), 0.0) / double(n);
     const double meanR = std::accumulate(rejections.begin(), rejections.end(), 0.0) / double(n);
 

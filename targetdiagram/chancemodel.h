@@ -11,14 +11,14 @@
 // With N subjects and A answers per question, a chooser names any given
 // other subject with probability p = min(1, A / (N - 1)), so what a subject
 // receives through q questions follows Binomial(q (N - 1), p).
-class DGraphTarChance
+class ChanceModel
 {
 public:
     // The significance level of both tails.
     static constexpr double kLevel = 0.05;
 
     // The distribution of a count over trials choices of probability p.
-    DGraphTarChance(qint64 trials, double p);
+    ChanceModel(qint64 trials, double p);
 
     // P(X >= k) and P(X <= k).
     double AtLeast(qint64 k) const;

@@ -1,13 +1,13 @@
 #include "targetdiagram/targetdiagram.h"
 
-#include "picture/analysisdata.h"
-#include "targetdiagram/chancemodel.h"
-#include "picture/picturesurface.h"
-#include "picture/subjectboxlook.h"
 #include "answers/choicematrix.h"
 #include "language/interfacelanguage.h"
-#include "subjects/testsubjects.h"
+#include "picture/analysisdata.h"
+#include "picture/picturesurface.h"
+#include "picture/subjectboxlook.h"
 #include "subjects/subjectlist.h"
+#include "subjects/testsubjects.h"
+#include "targetdiagram/chancemodel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,29 +23,29 @@ constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLin
 
 // Slot labels of the frequency algorithm (slots 0..5) and of preference and
 // impact (slots 0, 3, 4, 5, 6; 0 where the slot is unused).
-constexpr int kFrequencyIds[DGraphTar::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0};
-constexpr int kPreferenceIds[DGraphTar::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240};
+constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0};
+constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240};
 } // namespace
 
-DGraphTar::DGraphTar(AnalysisData& graph) : graph_(graph)
+TargetDiagram::TargetDiagram(AnalysisData& analyses) : analyses_(analyses)
 {
 }
 
-std::vector<int> DGraphTar::RingOrder(bool rankPositive)
+std::vector<int> TargetDiagram::RingOrder(bool rankPositive)
 {
     if (rankPositive)
         return {0, 1, 2, 3, 4, 5};
     return {0, 4, 5, 3, 6};
 }
 
-int DGraphTar::LabelId(bool rankPositive, int slot)
+int TargetDiagram::LabelId(bool rankPositive, int slot)
 {
     if (slot < 0 || slot >= kSlots)
         return 0;
     return rankPositive ? kFrequencyIds[slot] : kPreferenceIds[slot];
 }
 
-int DGraphTar::FrequencySlot(quint32 a, quint32 r, qint32 f)
+int TargetDiagram::FrequencySlot(quint32 a, quint32 r, qint32 f)
 {
     const qint64 ac = a;
     const qint64 rc = r;
@@ -64,7 +64,7 @@ int DGraphTar::FrequencySlot(quint32 a, quint32 r, qint32 f)
     return 3;     // D) Controversial
 }
 
-int DGraphTar::PreferenceSlot(double zA, double zR)
+int TargetDiagram::PreferenceSlot(double zA, double zR)
 {
     const double preference = zA - zR;
     const double impact = zA + zR;
@@ -119,16 +119,16 @@ double ZScore(quint32 value, const Spread& s)
 // The message for an axis on which every subject received the same count:
 // its standardised scores do not exist, and taking them as 0 would call
 // everybody average without saying why.
-EError NoSpread(bool acceptance, quint32 count)
+SocioError NoSpread(bool acceptance, quint32 count)
 {
     if (count == 0)
-        return EError(acceptance ? 33000 : 33010);
-    return EError(acceptance ? 33020 : 33030, {qint32(count)});
+        return SocioError(acceptance ? 33000 : 33010);
+    return SocioError(acceptance ? 33020 : 33030, {qint32(count)});
 }
 } // namespace
 
-std::optional<std::vector<DGraphTar::Score>> DGraphTar::TryStandardise(const std::vector<quint32>& acceptances,
-                                                                       const std::vector<quint32>& rejections)
+std::optional<std::vector<TargetDiagram::Score>> TargetDiagram::TryStandardise(const std::vector<quint32>& acceptances,
+                                                                               const std::vector<quint32>& rejections)
 {
     if (acceptances.size() != rejections.size())
         throw std::invalid_argument("counts of different groups");
@@ -145,8 +145,8 @@ std::optional<std::vector<DGraphTar::Score>> DGraphTar::TryStandardise(const std
     return scores;
 }
 
-std::vector<DGraphTar::Score> DGraphTar::Standardise(const std::vector<quint32>& acceptances,
-                                                     const std::vector<quint32>& rejections)
+std::vector<TargetDiagram::Score> TargetDiagram::Standardise(const std::vector<quint32>& acceptances,
+                                                             const std::vector<quint32>& rejections)
 {
     std::optional<std::vector<Score>> scores = TryStandardise(acceptances, rejections);
     if (scores)
@@ -157,32 +157,32 @@ std::vector<DGraphTar::Score> DGraphTar::Standardise(const std::vector<quint32>&
     throw NoSpread(false, rejections.front());
 }
 
-void DGraphTar::EqualiseRadii(std::vector<qint32>& radii, qint32 cel)
+void TargetDiagram::EqualiseRadii(std::vector<qint32>& radii, qint32 cell)
 {
     for (std::size_t j = 0; j + 1 < radii.size(); ++j)
     {
-        if (radii[j] + cel < radii[j + 1])
+        if (radii[j] + cell < radii[j + 1])
         {
-            radii[j] = radii[j + 1] - cel;
+            radii[j] = radii[j + 1] - cell;
             for (std::size_t i = j; i-- > 0;)
-                radii[i] = radii[i + 1] - cel;
+                radii[i] = radii[i + 1] - cell;
         }
-        else if (radii[j] + cel > radii[j + 1])
-            radii[j + 1] = radii[j] + cel;
+        else if (radii[j] + cell > radii[j + 1])
+            radii[j + 1] = radii[j] + cell;
     }
 }
 
-DGraphTar::Layout DGraphTar::ComputeLayout(qint32 cel, qint32 outerRadius, int textHeight, bool rankPositive)
+TargetDiagram::Layout TargetDiagram::ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, bool rankPositive)
 {
     Layout layout;
     layout.legend = (rankPositive ? 6 : 5) * textHeight + 5;
-    layout.width = 2 * cel + 2 * outerRadius;
+    layout.width = 2 * cell + 2 * outerRadius;
     layout.height = layout.width + layout.legend;
     layout.centre = QPoint(layout.width / 2, (layout.height - layout.legend) / 2);
     return layout;
 }
 
-std::vector<QPoint> DGraphTar::Positions(QPoint centre, qint32 radius, int count)
+std::vector<QPoint> TargetDiagram::Positions(QPoint centre, qint32 radius, int count)
 {
     std::vector<QPoint> positions;
     positions.reserve(std::size_t(std::max(count, 0)));
@@ -200,25 +200,25 @@ std::vector<QPoint> DGraphTar::Positions(QPoint centre, qint32 radius, int count
     return positions;
 }
 
-QRect DGraphTar::Circle(QPoint centre, qint32 radius, qint32 cel)
+QRect TargetDiagram::Circle(QPoint centre, qint32 radius, qint32 cell)
 {
-    const int reach = cel / 2 + radius;
+    const int reach = cell / 2 + radius;
     return QRect(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
 }
 
-QRect DGraphTar::LetterRect(QPoint centre, qint32 radius, qint32 cel)
+QRect TargetDiagram::LetterRect(QPoint centre, qint32 radius, qint32 cell)
 {
-    const int h = cel / 2;
+    const int h = cell / 2;
     return QRect(centre.x() - h, centre.y() - radius - h, 2 * h + 1, 2 * h + 1);
 }
 
-QRect DGraphTar::SubjectBox(QPoint position, qint32 box)
+QRect TargetDiagram::SubjectBox(QPoint position, qint32 box)
 {
     const int hb = box / 2;
     return QRect(position.x() - hb, position.y() - hb, 2 * hb, 2 * hb);
 }
 
-std::array<QRect, 3> DGraphTar::SubjectTexts(const QRect& box)
+std::array<QRect, 3> TargetDiagram::SubjectTexts(const QRect& box)
 {
     // The box's outline is inclusive: its text area ends one past it.
     const int l = box.left();
@@ -231,40 +231,40 @@ std::array<QRect, 3> DGraphTar::SubjectTexts(const QRect& box)
              edges(l + 1, t + 2 * third - 3, r - 1, b - 3)}};
 }
 
-DGraphTar::Counts DGraphTar::Count(const DSubjList& subjects) const
+TargetDiagram::Counts TargetDiagram::Count(const SubjectList& subjects) const
 {
-    const DDesi& desi = graph_.Desi();
+    const ChoiceMatrix& choices = analyses_.Choices();
     Counts counts;
-    counts.answers = desi.AnswCount();
-    counts.positive = desi.GetTargetQuestions(true);
-    counts.negative = desi.GetTargetQuestions(false);
-    const std::vector<DSubjElem>& records = subjects.Get();
+    counts.answers = choices.AnswerCount();
+    counts.positive = choices.GetTargetQuestions(true);
+    counts.negative = choices.GetTargetQuestions(false);
+    const std::vector<SubjectRecord>& records = subjects.Get();
     counts.acceptances.reserve(records.size());
     counts.rejections.reserve(records.size());
-    for (const DSubjElem& subject : records)
+    for (const SubjectRecord& subject : records)
     {
         const qint32 v = subject.id.GetValue();
-        counts.acceptances.push_back(quint32(desi.GetSubjAccTot(v, false, true, false)));
-        counts.rejections.push_back(quint32(desi.GetSubjRejTot(v, false, true, false)));
+        counts.acceptances.push_back(quint32(choices.GetSubjectAcceptedTotal(v, false, true, false)));
+        counts.rejections.push_back(quint32(choices.GetSubjectRejectedTotal(v, false, true, false)));
     }
     return counts;
 }
 
-std::vector<int> DGraphTar::Slots(int scheme, const Counts& counts)
+std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
 {
     const std::size_t n = counts.acceptances.size();
     std::vector<int> slots;
     slots.reserve(n);
     switch (scheme)
     {
-    case DGraphTarStat::Frequency:
+    case CategoryScheme::Frequency:
         for (std::size_t i = 0; i < n; ++i)
             slots.push_back(
                 FrequencySlot(counts.acceptances[i], counts.rejections[i], counts.positive * counts.answers));
         return slots;
-    case DGraphTarStat::Probability:
-        return DGraphTarChance::Slots(counts.acceptances, counts.rejections, counts.answers, counts.positive,
-                                      counts.negative);
+    case CategoryScheme::Probability:
+        return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.answers, counts.positive,
+                                  counts.negative);
     default:
         for (const Score& score : Standardise(counts.acceptances, counts.rejections))
             slots.push_back(PreferenceSlot(score.zA, score.zR));
@@ -272,100 +272,101 @@ std::vector<int> DGraphTar::Slots(int scheme, const Counts& counts)
     }
 }
 
-void DGraphTar::Categorise(DSubjList& subjects, const Counts& counts)
+void TargetDiagram::Categorise(SubjectList& subjects, const Counts& counts)
 {
-    const bool rankPositive = stat.IsRankPositive();
+    const bool rankPositive = scheme.IsRankPositive();
     const std::vector<int> rings = RingOrder(rankPositive);
     for (const int slot : rings)
     {
-        categories_[std::size_t(slot)].label = DLanguage::Active().GetStr(LabelId(rankPositive, slot));
+        categories_[std::size_t(slot)].label = InterfaceLanguage::Active().GetText(LabelId(rankPositive, slot));
         categories_[std::size_t(slot)].Clear();
     }
 
-    std::vector<DSubjElem>& records = subjects.Get();
-    const std::vector<int> slots = Slots(stat.GetValue(), counts);
+    std::vector<SubjectRecord>& records = subjects.Get();
+    const std::vector<int> slots = Slots(scheme.GetValue(), counts);
     for (std::size_t i = 0; i < records.size(); ++i)
         categories_[std::size_t(slots[i])].subjects.emplace_back(records[i]);
 
     qint32 previous = 0;
     for (const int slot : rings)
     {
-        categories_[std::size_t(slot)].SetRadiusMin(previous, cel_);
+        categories_[std::size_t(slot)].SetRadiusMin(previous, cell_);
         previous = categories_[std::size_t(slot)].radius;
     }
     std::vector<qint32> radii;
     for (const int slot : rings)
         radii.push_back(categories_[std::size_t(slot)].radius);
-    EqualiseRadii(radii, cel_);
+    EqualiseRadii(radii, cell_);
     for (std::size_t i = 0; i < rings.size(); ++i)
         categories_[std::size_t(rings[i])].radius = radii[i];
 }
 
-void DGraphTar::Prepare(DSubjList& subjects)
+void TargetDiagram::Prepare(SubjectList& subjects)
 {
-    EError::Guard("DGraphTar::Prepare()",
-                  [&]
-                  {
-                      cel_ = subjDim.GetCel();
-                      sbj_ = subjDim.GetSbj();
-                      const Counts counts = Count(subjects);
-                      std::vector<DSubjElem>& records = subjects.Get();
-                      for (std::size_t i = 0; i < records.size(); ++i)
+    SocioError::Guard("DGraphTar::Prepare()",
+                      [&]
                       {
-                          records[i].acceptanceReceived.Set(counts.acceptances[i]);
-                          records[i].rejectionReceived.Set(counts.rejections[i]);
-                      }
-                      Categorise(subjects, counts);
-                  });
+                          cell_ = subjectsSize.GetCell();
+                          subject_ = subjectsSize.GetSubject();
+                          const Counts counts = Count(subjects);
+                          std::vector<SubjectRecord>& records = subjects.Get();
+                          for (std::size_t i = 0; i < records.size(); ++i)
+                          {
+                              records[i].acceptanceReceived.Set(counts.acceptances[i]);
+                              records[i].rejectionReceived.Set(counts.rejections[i]);
+                          }
+                          Categorise(subjects, counts);
+                      });
 }
 
-void DGraphTar::Draw(QImage& picture)
+void TargetDiagram::Draw(QImage& picture)
 {
-    Draw(graph_.Subj().List(), picture);
+    Draw(analyses_.Subject().List(), picture);
 }
 
-DGraphTar::Layout DGraphTar::Lay(DSubjList& subjects)
+TargetDiagram::Layout TargetDiagram::Lay(SubjectList& subjects)
 {
-    return EError::Guard("DGraphTar::Draw()",
-                         [&]
-                         {
-                             graph_.Desi().Verify();
-                             Prepare(subjects);
-                             const bool rankPositive = stat.IsRankPositive();
-                             const int th = DPicture::LineHeight(DPicture::Font(9));
-                             return ComputeLayout(cel_, categories_[std::size_t(RingOrder(rankPositive).back())].radius,
-                                                  th, rankPositive);
-                         });
+    return SocioError::Guard("DGraphTar::Draw()",
+                             [&]
+                             {
+                                 analyses_.Choices().Verify();
+                                 Prepare(subjects);
+                                 const bool rankPositive = scheme.IsRankPositive();
+                                 const int th = PictureSurface::LineHeight(PictureSurface::Font(9));
+                                 return ComputeLayout(cell_,
+                                                      categories_[std::size_t(RingOrder(rankPositive).back())].radius,
+                                                      th, rankPositive);
+                             });
 }
 
-void DGraphTar::PaintOn(QPainter& p, const Layout& layout)
+void TargetDiagram::PaintOn(QPainter& p, const Layout& layout)
 {
     try
     {
-        EError::Guard("DGraphTar::Draw()",
-                      [&]
-                      {
-                          const std::vector<int> rings = RingOrder(stat.IsRankPositive());
-                          const int w = layout.width;
-                          const int hh = layout.height;
-                          painter_ = &p;
-                          DPicture::PrepareOutlines(p);
-                          p.setBackground(Qt::white);
-                          p.drawRect(QRect(0, 0, w, hh));
-                          p.drawLine(0, hh - layout.legend, w - 1, hh - layout.legend);
+        SocioError::Guard("DGraphTar::Draw()",
+                          [&]
+                          {
+                              const std::vector<int> rings = RingOrder(scheme.IsRankPositive());
+                              const int w = layout.width;
+                              const int hh = layout.height;
+                              painter_ = &p;
+                              PictureSurface::PrepareOutlines(p);
+                              p.setBackground(Qt::white);
+                              p.drawRect(QRect(0, 0, w, hh));
+                              p.drawLine(0, hh - layout.legend, w - 1, hh - layout.legend);
 
-                          QStringList labels;
-                          for (const int slot : rings)
-                              labels << categories_[std::size_t(slot)].label;
-                          p.setFont(DPicture::Font(9));
-                          p.drawText(QRect(4, hh - layout.legend + 2, w - 4, layout.legend - 2),
-                                     Qt::AlignLeft | Qt::AlignTop, labels.join(QLatin1Char('\n')));
+                              QStringList labels;
+                              for (const int slot : rings)
+                                  labels << categories_[std::size_t(slot)].label;
+                              p.setFont(PictureSurface::Font(9));
+                              p.drawText(QRect(4, hh - layout.legend + 2, w - 4, layout.legend - 2),
+                                         Qt::AlignLeft | Qt::AlignTop, labels.join(QLatin1Char('\n')));
 
-                          centre_ = layout.centre;
-                          for (auto slot = rings.rbegin(); slot != rings.rend(); ++slot)
-                              DrawCategory(categories_[std::size_t(*slot)]);
-                          painter_ = nullptr;
-                      });
+                              centre_ = layout.centre;
+                              for (auto slot = rings.rbegin(); slot != rings.rend(); ++slot)
+                                  DrawCategory(categories_[std::size_t(*slot)]);
+                              painter_ = nullptr;
+                          });
     }
     catch (...)
     {
@@ -374,15 +375,15 @@ void DGraphTar::PaintOn(QPainter& p, const Layout& layout)
     }
 }
 
-void DGraphTar::Draw(DSubjList& subjects, QImage& picture)
+void TargetDiagram::Draw(SubjectList& subjects, QImage& picture)
 {
     try
     {
         const Layout layout = Lay(subjects);
         // A new picture is already white: the drawing rectangle needs no
         // second fill.
-        picture = EError::Guard("DGraphTar::Draw()",
-                                [&] { return DPicture::MakeChecked(layout.width + 1, layout.height + 1); });
+        picture = SocioError::Guard("DGraphTar::Draw()",
+                                    [&] { return PictureSurface::MakeChecked(layout.width + 1, layout.height + 1); });
         QPainter p(&picture);
         PaintOn(p, layout);
     }
@@ -393,83 +394,83 @@ void DGraphTar::Draw(DSubjList& subjects, QImage& picture)
     }
 }
 
-void DGraphTar::DrawCategory(const DGraphTarCat& category)
+void TargetDiagram::DrawCategory(const Category& category)
 {
-    EError::Guard("DGraphTar::DrawCategory()",
-                  [&]
-                  {
-                      QPainter& p = *painter_;
-                      // Filled white, so each ring hides the inside of the one around it.
-                      p.setPen(QPen(Qt::black, 1));
-                      p.setBrush(Qt::white);
-                      p.drawEllipse(Circle(centre_, category.radius, cel_));
-
-                      p.setFont(DPicture::Font(12));
-                      p.setBackground(Qt::white);
-                      p.drawText(LetterRect(centre_, category.radius, cel_), kCentred, category.label.left(1));
-
-                      const std::vector<QPoint> positions =
-                          Positions(centre_, category.radius, int(category.subjects.size()));
-                      for (std::size_t i = 0; i < positions.size(); ++i)
+    SocioError::Guard("DGraphTar::DrawCategory()",
+                      [&]
                       {
-                          position_ = positions[i];
-                          DrawSubj(category.subjects[i].Record());
-                      }
-                  });
+                          QPainter& p = *painter_;
+                          // Filled white, so each ring hides the inside of the one around it.
+                          p.setPen(QPen(Qt::black, 1));
+                          p.setBrush(Qt::white);
+                          p.drawEllipse(Circle(centre_, category.radius, cell_));
+
+                          p.setFont(PictureSurface::Font(12));
+                          p.setBackground(Qt::white);
+                          p.drawText(LetterRect(centre_, category.radius, cell_), kCentred, category.label.left(1));
+
+                          const std::vector<QPoint> positions =
+                              Positions(centre_, category.radius, int(category.subjects.size()));
+                          for (std::size_t i = 0; i < positions.size(); ++i)
+                          {
+                              position_ = positions[i];
+                              DrawSubject(category.subjects[i].Record());
+                          }
+                      });
 }
 
-void DGraphTar::DrawSubj(const DSubjElem& subject)
+void TargetDiagram::DrawSubject(const SubjectRecord& subject)
 {
-    EError::Guard("DGraphTar::DrawSubj()",
-                  [&]
-                  {
-                      QPainter& p = *painter_;
-                      const QRect box = SubjectBox(position_, sbj_);
-                      DSubjBox::PaintShape(p, box, subject);
-
-                      p.setFont(DPicture::Font(8));
-                      p.setBackground(DSubjBox::Fill(subject));
-                      const QString id = QString::number(subject.id.GetValue());
-                      if (subjDim.IsLarge())
+    SocioError::Guard("DGraphTar::DrawSubj()",
+                      [&]
                       {
-                          const std::array<QRect, 3> lines = SubjectTexts(box);
-                          p.drawText(lines[0], kCentred, id);
-                          p.drawText(lines[1], kCentred, subject.appe.Surname().ToString(3));
-                          p.drawText(lines[2], kCentred, subject.appe.Name().ToString(3));
-                      }
-                      else
-                          p.drawText(box.adjusted(0, 0, 1, 1), kCentred, id);
-                  });
+                          QPainter& p = *painter_;
+                          const QRect box = SubjectBox(position_, subject_);
+                          SubjectBoxLook::PaintShape(p, box, subject);
+
+                          p.setFont(PictureSurface::Font(8));
+                          p.setBackground(SubjectBoxLook::Fill(subject));
+                          const QString id = QString::number(subject.id.GetValue());
+                          if (subjectsSize.IsLarge())
+                          {
+                              const std::array<QRect, 3> lines = SubjectTexts(box);
+                              p.drawText(lines[0], kCentred, id);
+                              p.drawText(lines[1], kCentred, subject.name.Surname().ToString(3));
+                              p.drawText(lines[2], kCentred, subject.name.Name().ToString(3));
+                          }
+                          else
+                              p.drawText(box.adjusted(0, 0, 1, 1), kCentred, id);
+                      });
 }
 
-bool DGraphTar::IsChangedByUser() const
+bool TargetDiagram::IsChangedByUser() const
 {
-    return EError::Guard("DGraphTar::IsChangedByUser()",
-                         [&] { return stat.IsChangedByUser() || subjDim.IsChangedByUser(); });
+    return SocioError::Guard("DGraphTar::IsChangedByUser()",
+                             [&] { return scheme.IsChangedByUser() || subjectsSize.IsChangedByUser(); });
 }
 
-void DGraphTar::ToFile(DFileStream& stream)
+void TargetDiagram::ToFile(FileStream& stream)
 {
-    EError::Guard("DGraphTar::ToFile()",
-                  [&]
-                  {
-                      stat.ToFile(stream);
-                      subjDim.ToFile(stream);
-                  });
+    SocioError::Guard("DGraphTar::ToFile()",
+                      [&]
+                      {
+                          scheme.ToFile(stream);
+                          subjectsSize.ToFile(stream);
+                      });
 }
 
-void DGraphTar::FromFile(DFileStream& stream)
+void TargetDiagram::FromFile(FileStream& stream)
 {
-    EError::Guard("DGraphTar::FromFile()",
-                  [&]
-                  {
-                      stat.FromFile(stream);
-                      subjDim.FromFile(stream);
-                  });
+    SocioError::Guard("DGraphTar::FromFile()",
+                      [&]
+                      {
+                          scheme.FromFile(stream);
+                          subjectsSize.FromFile(stream);
+                      });
 }
 
-void DGraphTar::TakeData(const DGraphTar& other)
+void TargetDiagram::TakeData(const TargetDiagram& other)
 {
-    stat = other.stat;
-    subjDim = other.subjDim;
+    scheme = other.scheme;
+    subjectsSize = other.subjectsSize;
 }

@@ -12,51 +12,51 @@
 #include <optional>
 #include <vector>
 
-class DFileStream;
+class FileStream;
 class AnalysisData;
-class DSubjElem;
-class DSubjList;
+class SubjectRecord;
+class SubjectList;
 class QImage;
 class QPainter;
 
 // The target diagram: the subjects sorted into sociometric categories, one
 // ring per category around a common centre, the most favoured in the middle,
 // with a legend of the categories below.
-class DGraphTar
+class TargetDiagram
 {
 public:
-    explicit DGraphTar(AnalysisData& graph);
+    explicit TargetDiagram(AnalysisData& analyses);
 
     // What the diagram counts from.
-    AnalysisData& Data() const { return graph_; }
-    DGraphTar(const DGraphTar&) = delete;
-    DGraphTar& operator=(const DGraphTar&) = delete;
+    AnalysisData& Data() const { return analyses_; }
+    TargetDiagram(const TargetDiagram&) = delete;
+    TargetDiagram& operator=(const TargetDiagram&) = delete;
 
     static constexpr int kSlots = 7;
 
     // Counts what every subject received through the questions selected for
     // the target diagram, sorts the subjects into the categories of the
     // current algorithm and computes the radii of their rings.
-    void Prepare(DSubjList& subjects);
+    void Prepare(SubjectList& subjects);
 
     // Checks the answers, prepares and draws the document's subjects; the
     // picture takes the diagram's size. On any failure the picture is left
     // white and the error passes on.
     void Draw(QImage& picture);
-    void Draw(DSubjList& subjects, QImage& picture);
+    void Draw(SubjectList& subjects, QImage& picture);
 
-    const std::array<DGraphTarCat, kSlots>& Categories() const { return categories_; }
+    const std::array<Category, kSlots>& Categories() const { return categories_; }
 
     // The categorisation is stored with the test, so it counts as a change
     // like the subject size.
     bool IsChangedByUser() const;
-    void ToFile(DFileStream& stream);
-    void FromFile(DFileStream& stream);
+    void ToFile(FileStream& stream);
+    void FromFile(FileStream& stream);
     // Copies both options with their change states.
-    void TakeData(const DGraphTar& other);
+    void TakeData(const TargetDiagram& other);
 
-    DGraphTarStat stat;
-    DGraphTarSubjDim subjDim;
+    CategoryScheme scheme;
+    TargetBoxSize subjectsSize;
 
     // --- The rules and the geometry, free of any painting. ---
 
@@ -98,14 +98,14 @@ public:
         qint32 positive = 0;
         qint32 negative = 0;
     };
-    Counts Count(const DSubjList& subjects) const;
-    // The slot of every subject under a scheme (DGraphTarStat::Scheme).
+    Counts Count(const SubjectList& subjects) const;
+    // The slot of every subject under a scheme (CategoryScheme::Scheme).
     // Preference and impact without spread raises the message that says why.
     static std::vector<int> Slots(int scheme, const Counts& counts);
 
-    // Radii given in ring order: neighbouring rings end exactly cel apart,
+    // Radii given in ring order: neighbouring rings end exactly cell apart,
     // no ring smaller than its minimum.
-    static void EqualiseRadii(std::vector<qint32>& radii, qint32 cel);
+    static void EqualiseRadii(std::vector<qint32>& radii, qint32 cell);
 
     struct Layout
     {
@@ -114,38 +114,38 @@ public:
         int legend; // legend height
         QPoint centre;
     };
-    static Layout ComputeLayout(qint32 cel, qint32 outerRadius, int textHeight, bool rankPositive);
+    static Layout ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, bool rankPositive);
 
     // The two halves of Draw for any surface: Lay checks the answers,
     // prepares the subjects and gives the layout (the picture is one pixel
     // larger than it each way); PaintOn paints the prepared diagram onto a
     // surface of that size (96 dpi).
-    Layout Lay(DSubjList& subjects);
+    Layout Lay(SubjectList& subjects);
     void PaintOn(QPainter& painter, const Layout& layout);
 
     // Positions of a category's n subjects on a ring of the given radius,
     // counter-clockwise on screen from the letter at the top.
     static std::vector<QPoint> Positions(QPoint centre, qint32 radius, int count);
     // The circle of a ring (a rectangle whose outline is painted inclusive).
-    static QRect Circle(QPoint centre, qint32 radius, qint32 cel);
+    static QRect Circle(QPoint centre, qint32 radius, qint32 cell);
     // The cell of a category's letter, straight above the centre on the ring.
-    static QRect LetterRect(QPoint centre, qint32 radius, qint32 cel);
+    static QRect LetterRect(QPoint centre, qint32 radius, qint32 cell);
     // A subject's box around its position (outline painted inclusive).
     static QRect SubjectBox(QPoint position, qint32 box);
     // The text lines of a large box: identifier, surname, name.
     static std::array<QRect, 3> SubjectTexts(const QRect& box);
 
 private:
-    void Categorise(DSubjList& subjects, const Counts& counts);
-    void DrawCategory(const DGraphTarCat& category);
-    void DrawSubj(const DSubjElem& subject);
+    void Categorise(SubjectList& subjects, const Counts& counts);
+    void DrawCategory(const Category& category);
+    void DrawSubject(const SubjectRecord& subject);
 
-    AnalysisData& graph_;
-    std::array<DGraphTarCat, kSlots> categories_;
+    AnalysisData& analyses_;
+    std::array<Category, kSlots> categories_;
     // State of one drawing.
     QPainter* painter_ = nullptr;
-    qint32 cel_ = 64;
-    qint32 sbj_ = 44;
+    qint32 cell_ = 64;
+    qint32 subject_ = 44;
     QPoint centre_;
     QPoint position_;
 };

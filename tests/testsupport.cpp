@@ -1,7 +1,7 @@
 #include "tests/testsupport.h"
 
-#include "picture/fonts.h"
 #include "model/socioerror.h"
+#include "picture/fonts.h"
 #include "questions/questionlist.h"
 
 #include <QDeadlineTimer>
@@ -48,7 +48,7 @@ void PrepareEnvironment(const char* program)
 
 void PrepareApplication()
 {
-    DFonts::Install();
+    Fonts::Install();
 }
 
 QByteArray ReadFile(const QString& path)
@@ -92,7 +92,7 @@ QString OwnProgram()
     return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(QLatin1Char('/'), -1);
 }
 
-void MakeMixedQuestions(DQuesList& list)
+void MakeMixedQuestions(QuestionList& list)
 {
     list.SetSize(3, true);
     for (qint32 k = 0; k < 3; ++k)
@@ -115,7 +115,7 @@ QString ErrorOf(const std::function<void()>& work)
     {
         work();
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         return e.Message();
     }

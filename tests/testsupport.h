@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class DQuesList;
+class QuestionList;
 
 // Shared set-up of the test executables: offscreen platform, a private
 // runtime directory and settings location (even when a test is started by
@@ -31,12 +31,12 @@ QByteArray Utf16(const QString& text);
 QString OwnProgram();
 
 // Three questions, positive, negative, positive, with texts.
-void MakeMixedQuestions(DQuesList& list);
+void MakeMixedQuestions(QuestionList& list);
 
 // The pages of a PDF as Qt writes it (its page objects).
 int PdfPageCount(const QByteArray& pdf);
 
-// The message of the EError that work raises; empty when it raises none.
+// The message of the SocioError that work raises; empty when it raises none.
 QString ErrorOf(const std::function<void()>& work);
 
 // What work gives, done in a child process, so that work that would wait or

@@ -8,7 +8,6 @@
 // (QT_QPA_PLATFORM=offscreen); settings, recovery copies and locks go into a
 // temporary folder, never into the user's own.
 
-#include "picture/fonts.h"
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
@@ -17,6 +16,7 @@
 #include "language/interfacelanguage.h"
 #include "pages/analysispage.h"
 #include "pages/sociogrampage.h"
+#include "picture/fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,15 +47,16 @@ struct SampleSubject
 
 // A class of ten with two questions, one positive and one negative, every
 // subject answering both.
-void FillSample(DTest& test, int language)
+void FillSample(SociometricTest& test, int language)
 {
-    const bool italian = language == DLanguage::Italian;
-    test.ques.List().SetSize(2, false);
-    test.ques.List().GetSelected(0).text.SetText(italian ? QStringLiteral("Con chi vorresti fare i compiti?")
-                                                         : QStringLiteral("Whom would you like to study with?"));
-    test.ques.List().GetSelected(1).type.SetValue(0, false);
-    test.ques.List().GetSelected(1).text.SetText(italian ? QStringLiteral("Con chi non vorresti fare una gita?")
-                                                         : QStringLiteral("Whom would you rather not travel with?"));
+    const bool italian = language == InterfaceLanguage::Italian;
+    test.questions.List().SetSize(2, false);
+    test.questions.List().GetSelected(0).text.SetText(italian ? QStringLiteral("Con chi vorresti fare i compiti?")
+                                                              : QStringLiteral("Whom would you like to study with?"));
+    test.questions.List().GetSelected(1).type.SetValue(0, false);
+    test.questions.List().GetSelected(1).text.SetText(italian
+                                                          ? QStringLiteral("Con chi non vorresti fare una gita?")
+                                                          : QStringLiteral("Whom would you rather not travel with?"));
 
     static const SampleSubject kSubjects[] = {
         {"Rossi", "Anna", true},   {"Bianchi", "Luca", false}, {"Ferrari", "Giulia", true}, {"Romano", "Marco", false},
@@ -63,12 +64,12 @@ void FillSample(DTest& test, int language)
         {"Bruno", "Chiara", true}, {"Gallo", "Matteo", false},
     };
     const int count = static_cast<int>(std::size(kSubjects));
-    test.subj.List().SetSize(count, false);
+    test.subjects.List().SetSize(count, false);
     for (int k = 0; k < count; ++k)
     {
-        DSubjElem& subject = test.subj.List().GetSelected(k);
-        subject.appe.Surname().SetText(QString::fromUtf8(kSubjects[k].surname));
-        subject.appe.Name().SetText(QString::fromUtf8(kSubjects[k].name));
+        SubjectRecord& subject = test.subjects.List().GetSelected(k);
+        subject.name.Surname().SetText(QString::fromUtf8(kSubjects[k].surname));
+        subject.name.Name().SetText(QString::fromUtf8(kSubjects[k].name));
         subject.sex.SetValue(kSubjects[k].female ? 0 : 1, false);
     }
 
@@ -78,12 +79,12 @@ void FillSample(DTest& test, int language)
                                      {4, 1, 3}, {1, 3, 2}, {5, 9, 1}, {3, 8, 10}, {9, 4, 1}};
     static const int kReject[][3] = {{7, 10, 6}, {7, 8, 6},  {7, 4, 10}, {7, 5, 8}, {10, 7, 2},
                                      {7, 9, 10}, {6, 4, 10}, {2, 7, 6},  {7, 6, 2}, {7, 2, 5}};
-    const int ranks = std::min(test.desi.AnswCount(), 3);
+    const int ranks = std::min(test.choices.AnswerCount(), 3);
     for (int k = 0; k < count; ++k)
         for (int rank = 0; rank < ranks; ++rank)
         {
-            test.desi.SetDesi(1, rank + 1, k + 1, kAccept[k][rank]);
-            test.desi.SetDesi(2, rank + 1, k + 1, kReject[k][rank]);
+            test.choices.SetChoices(1, rank + 1, k + 1, kAccept[k][rank]);
+            test.choices.SetChoices(2, rank + 1, k + 1, kReject[k][rank]);
         }
 }
 
@@ -101,29 +102,29 @@ bool WritePng(const QPixmap& shot, const QString& path)
 // Shows every page of a main window in one language and writes its picture.
 bool ShootLanguage(int languageNumber, const QString& folder, QStringList& errors)
 {
-    DLanguage language(languageNumber);
-    DTest test;
+    InterfaceLanguage language(languageNumber);
+    SociometricTest test;
     FillSample(test, languageNumber);
-    TApplication windows(test, language);
-    TFormMain& main = windows.FormMain();
+    Application windows(test, language);
+    MainWindow& main = windows.mainWindow();
     main.SetArguments({});
     main.resize(kShotSize);
     windows.Show();
     QApplication::processEvents();
 
-    const QString suffix = languageNumber == DLanguage::Italian ? QStringLiteral("ita") : QStringLiteral("eng");
-    const QList<TFormPage*> pages = main.PageList();
+    const QString suffix = languageNumber == InterfaceLanguage::Italian ? QStringLiteral("ita") : QStringLiteral("eng");
+    const QList<PageWidget*> pages = main.PageList();
     for (int i = 0; i < pages.size() && i < static_cast<int>(std::size(kPageNames)); ++i)
     {
-        main.PageControl->setCurrentIndex(i);
+        main.pageTabs->setCurrentIndex(i);
         QApplication::processEvents();
         // The analyses are shown with their options, which the guide
         // explains; the target graph's room goes to its categories.
-        if (auto* graph = qobject_cast<TFormGraph*>(pages[i]);
-            graph && graph->OptPn->isHidden() && qstrcmp(kPageNames[i], "target") != 0)
-            graph->OptSb->click();
-        if (auto* soc = qobject_cast<TFormGraphSoc*>(pages[i]); soc && soc->OptPn->isHidden())
-            soc->OptSb->click();
+        if (auto* analyses = qobject_cast<AnalysisPage*>(pages[i]);
+            analyses && analyses->optionsPanel->isHidden() && qstrcmp(kPageNames[i], "target") != 0)
+            analyses->optionsButton->click();
+        if (auto* sociogram = qobject_cast<SociogramPage*>(pages[i]); sociogram && sociogram->optionsPanel->isHidden())
+            sociogram->optionsButton->click();
         QApplication::processEvents();
         const QString path =
             QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(kPageNames[i]), suffix));
@@ -163,20 +164,20 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaleidocircle"));
-    DFonts::Install();
+    Fonts::Install();
 
     // A message box would wait for a click that never comes: every message
     // is an error of the build instead.
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
-    DMessages::SetQuestionBox(
+    Messages::RealBoxesOnExit realBoxes;
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    Messages::SetQuestionBox(
         [&](const QString&, const QString& text)
         {
             errors << text;
             return QMessageBox::Cancel;
         });
-    DMessages::SetChoiceBox(
+    Messages::SetChoiceBox(
         [&](const QString&, const QString& text, const QStringList&)
         {
             errors << text;
@@ -189,7 +190,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "MakeHelpShots: cannot make %s\n", argv[1]);
         return 1;
     }
-    for (const int language : {DLanguage::English, DLanguage::Italian})
+    for (const int language : {InterfaceLanguage::English, InterfaceLanguage::Italian})
         if (!ShootLanguage(language, folder, errors))
             return 1;
     return 0;

@@ -5,60 +5,70 @@
 
 namespace
 {
-constexpr DQuesElem::Graph kGraphs[] = {DQuesElem::Bar, DQuesElem::Tar, DQuesElem::Soc, DQuesElem::Met};
+constexpr QuestionRecord::Analysis kGraphs[] = {QuestionRecord::Bar, QuestionRecord::Target, QuestionRecord::Sociogram,
+                                                QuestionRecord::Metrics};
 
-std::array<DGraphOption*, DCommandGraphOptions::kOptions> Options(DGraph& graph)
+std::array<AnalysisOption*, AnalysisOptionsCommand::kOptions> Options(TestAnalyses& analyses)
 {
-    return {&graph.bar.type, &graph.bar.order,   &graph.bar.scale, &graph.tar.stat,  &graph.tar.subjDim,
-            &graph.soc.type, &graph.soc.subjDim, &graph.soc.elas,  &graph.met.order, &graph.weight};
+    return {&analyses.bar.type,
+            &analyses.bar.order,
+            &analyses.bar.scale,
+            &analyses.target.scheme,
+            &analyses.target.subjectsSize,
+            &analyses.sociogram.type,
+            &analyses.sociogram.subjectsSize,
+            &analyses.sociogram.elastic,
+            &analyses.metrics.order,
+            &analyses.weight};
 }
 } // namespace
 
-DCommandGraphOptions::State DCommandGraphOptions::Capture(const DTest& test)
+AnalysisOptionsCommand::State AnalysisOptionsCommand::Capture(const SociometricTest& test)
 {
     State state;
-    DGraph& graph = const_cast<DGraph&>(test.graph);
-    const std::array<DGraphOption*, DCommandGraphOptions::kOptions> options = Options(graph);
+    TestAnalyses& analyses = const_cast<TestAnalyses&>(test.analyses);
+    const std::array<AnalysisOption*, AnalysisOptionsCommand::kOptions> options = Options(analyses);
     for (std::size_t k = 0; k < options.size(); ++k)
         state.options[k] = options[k]->GetValue();
-    state.width = graph.soc.size.Width();
-    state.height = graph.soc.size.Height();
-    state.look = graph.soc.look.Flags();
-    const DQuesList& list = test.ques.List();
+    state.width = analyses.sociogram.size.Width();
+    state.height = analyses.sociogram.size.Height();
+    state.look = analyses.sociogram.look.Flags();
+    const QuestionList& list = test.questions.List();
     for (qint32 q = 0; q < list.GetSize(); ++q)
-        for (DQuesElem::Graph g : kGraphs)
-            state.flags.push_back(list.GetSelected(q).GraphFlag(g).GetValue());
+        for (QuestionRecord::Analysis g : kGraphs)
+            state.flags.push_back(list.GetSelected(q).Selection(g).GetValue());
     return state;
 }
 
-void DCommandGraphOptions::Run(DTest& test, int textId, const std::function<void()>& change, const Push& push)
+void AnalysisOptionsCommand::Run(SociometricTest& test, int textId, const std::function<void()>& change,
+                                 const Push& push)
 {
     State before = Capture(test);
     change();
     State after = Capture(test);
     if (after != before)
-        push(new DCommandGraphOptions(test, textId, std::move(before), std::move(after)));
+        push(new AnalysisOptionsCommand(test, textId, std::move(before), std::move(after)));
 }
 
-DCommandGraphOptions::DCommandGraphOptions(DTest& test, int textId, State before, State after)
+AnalysisOptionsCommand::AnalysisOptionsCommand(SociometricTest& test, int textId, State before, State after)
     : test_(test), before_(std::move(before)), after_(std::move(after))
 {
     SetText(textId);
 }
 
-void DCommandGraphOptions::Apply(const State& to, const State& from)
+void AnalysisOptionsCommand::Apply(const State& to, const State& from)
 {
-    const std::array<DGraphOption*, DCommandGraphOptions::kOptions> options = Options(test_.graph);
+    const std::array<AnalysisOption*, AnalysisOptionsCommand::kOptions> options = Options(test_.analyses);
     for (std::size_t k = 0; k < options.size(); ++k)
         if (to.options[k] != from.options[k])
             options[k]->SetValue(to.options[k], true);
     if (to.width != from.width || to.height != from.height)
-        test_.graph.soc.size.Set(to.width, to.height, true);
+        test_.analyses.sociogram.size.Set(to.width, to.height, true);
     if (to.look != from.look)
-        test_.SetLook(DGraphSocLook::FromFlags(to.look), true);
-    DQuesList& list = test_.ques.List();
+        test_.SetLook(SociogramLook::FromFlags(to.look), true);
+    QuestionList& list = test_.questions.List();
     const std::size_t n = std::min({to.flags.size(), from.flags.size(), std::size_t(list.GetSize()) * 4});
     for (std::size_t k = 0; k < n; ++k)
         if (to.flags[k] != from.flags[k])
-            list.GetSelected(qint32(k / 4)).GraphFlag(kGraphs[k % 4]).ToGraph(to.flags[k] == 1);
+            list.GetSelected(qint32(k / 4)).Selection(kGraphs[k % 4]).ToGraph(to.flags[k] == 1);
 }

@@ -5,20 +5,20 @@
 #include <QUndoCommand>
 #include <QtGlobal>
 
-class DTest;
+class SociometricTest;
 
 // One answer picked or cleared in the choice matrix: question, answer and
 // subject counted from 1, and the cell's value before and after.
-class DCommandAnswer : public DCommand
+class AnswerCommand : public EditCommand
 {
 public:
-    DCommandAnswer(DTest& test, qint32 question, qint32 answer, qint32 subject, qint32 before, qint32 after);
+    AnswerCommand(SociometricTest& test, qint32 question, qint32 answer, qint32 subject, qint32 before, qint32 after);
 
     void undo() override;
     void redo() override;
 
 private:
-    DTest& test_;
+    SociometricTest& test_;
     qint32 question_;
     qint32 answer_;
     qint32 subject_;

@@ -2,15 +2,15 @@
 
 #include "language/interfacelanguage.h"
 
-void DCommand::SetText(int id, DArgs args)
+void EditCommand::SetText(int id, MessageArguments args)
 {
     textId_ = id;
-    textArgs_ = std::move(args);
+    textArguments_ = std::move(args);
     Retranslate();
 }
 
-void DCommand::Retranslate()
+void EditCommand::Retranslate()
 {
     if (textId_ != 0)
-        setText(DLanguage::Active().GetMsg(textId_, textArgs_));
+        setText(InterfaceLanguage::Active().GetMessage(textId_, textArguments_));
 }

@@ -6,16 +6,16 @@
 
 // A step of the history whose text comes from the string table, kept as an
 // id and its arguments so that it can be said again in another language.
-class DCommand : public QUndoCommand
+class EditCommand : public QUndoCommand
 {
 public:
     // Says the text again in the active language.
     void Retranslate();
 
 protected:
-    void SetText(int id, DArgs args = {});
+    void SetText(int id, MessageArguments args = {});
 
 private:
     int textId_ = 0;
-    DArgs textArgs_;
+    MessageArguments textArguments_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sociogram/sociogramrings.h"
 #include "pages/commands/editcommand.h"
+#include "sociogram/sociogramrings.h"
 #include <QPoint>
 
 #include <QUndoCommand>
@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-class DTest;
+class SociometricTest;
 
 // Boxes moved in one of the two sociograms: one dragged box, or every box an
 // arrangement placed, as one step. Only the positions are kept.
-class DCommandSocMove : public DCommand
+class SociogramMoveCommand : public EditCommand
 {
 public:
     struct Move
@@ -27,15 +27,15 @@ public:
     // The sociogram's rings before and after an arrangement.
     struct Rings
     {
-        DGraphSocRings::Ring before;
-        DGraphSocRings::Ring after;
+        SociogramRings::Ring before;
+        SociogramRings::Ring after;
     };
 
     // acceptance: the sociogram of acceptances, otherwise that of rejections;
     // arrangement: the moves of an automatic arrangement, named as such even
     // when it moved a single box; rings: the rings it drew or took away.
-    DCommandSocMove(DTest& test, bool acceptance, std::vector<Move> moves, bool arrangement = false,
-                    std::optional<Rings> rings = std::nullopt);
+    SociogramMoveCommand(SociometricTest& test, bool acceptance, std::vector<Move> moves, bool arrangement = false,
+                         std::optional<Rings> rings = std::nullopt);
 
     void undo() override;
     void redo() override;
@@ -43,7 +43,7 @@ public:
 private:
     void Place(bool after);
 
-    DTest& test_;
+    SociometricTest& test_;
     bool acceptance_;
     std::vector<Move> moves_;
     std::optional<Rings> rings_;

@@ -3,38 +3,38 @@
 #include "document/sociometrictest.h"
 #include "language/interfacelanguage.h"
 
-DCommandText::DCommandText(DTest& test, Field field, qint32 index, QString before, QString after)
+TextCommand::TextCommand(SociometricTest& test, Field field, qint32 index, QString before, QString after)
     : test_(test), field_(field), index_(index), before_(std::move(before)), after_(std::move(after))
 {
     static constexpr int kTextIds[] = {26100, 26200, 26210, 26230, 26240};
     const int id = kTextIds[int(field)];
-    SetText(id, field == Field::Description ? DArgs{} : DArgs{int(index + 1)});
+    SetText(id, field == Field::Description ? MessageArguments{} : MessageArguments{int(index + 1)});
 }
 
-DElemString& DCommandText::Element(DTest& test, Field field, qint32 index)
+StoredText& TextCommand::Element(SociometricTest& test, Field field, qint32 index)
 {
     switch (field)
     {
     case Field::QuesText:
-        return test.ques.List().GetSelected(index).text;
+        return test.questions.List().GetSelected(index).text;
     case Field::Surname:
-        return test.subj.List().GetSelected(index).appe.Surname();
+        return test.subjects.List().GetSelected(index).name.Surname();
     case Field::Name:
-        return test.subj.List().GetSelected(index).appe.Name();
+        return test.subjects.List().GetSelected(index).name.Name();
     case Field::Note:
-        return test.subj.List().GetSelected(index).note;
+        return test.subjects.List().GetSelected(index).note;
     case Field::Description:
         break;
     }
-    return test.subj.Description();
+    return test.subjects.Description();
 }
 
-void DCommandText::undo()
+void TextCommand::undo()
 {
     Element(test_, field_, index_).UserRestore(before_);
 }
 
-void DCommandText::redo()
+void TextCommand::redo()
 {
     Element(test_, field_, index_).UserRestore(after_);
 }

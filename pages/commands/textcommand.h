@@ -6,14 +6,14 @@
 #include <QUndoCommand>
 #include <QtGlobal>
 
-class DElemString;
-class DTest;
+class StoredText;
+class SociometricTest;
 
 // One edited text of the test: a question's text, a subject's surname, name
 // or note, or the group's description. A cell typed in is one step, however
 // many keys it took, so the step holds the texts from before and after the
 // edit.
-class DCommandText : public DCommand
+class TextCommand : public EditCommand
 {
 public:
     enum class Field
@@ -26,16 +26,16 @@ public:
     };
 
     // index: the question or subject from 0 (ignored for the description).
-    DCommandText(DTest& test, Field field, qint32 index, QString before, QString after);
+    TextCommand(SociometricTest& test, Field field, qint32 index, QString before, QString after);
 
     void undo() override;
     void redo() override;
 
     // The stored text the step acts on.
-    static DElemString& Element(DTest& test, Field field, qint32 index);
+    static StoredText& Element(SociometricTest& test, Field field, qint32 index);
 
 private:
-    DTest& test_;
+    SociometricTest& test_;
     Field field_;
     qint32 index_;
     QString before_;

@@ -5,14 +5,14 @@
 
 #include <QBuffer>
 
-void DCommandWhole::Run(DTest& test, int textId, const std::function<void()>& change, const Push& push)
+void WholeTestCommand::Run(SociometricTest& test, int textId, const std::function<void()>& change, const Push& push)
 {
     QByteArray before = test.file.ToBytes();
     auto record = [&]
     {
         QByteArray after = test.file.ToBytes();
         if (after != before)
-            push(new DCommandWhole(test, textId, std::move(before), std::move(after)));
+            push(new WholeTestCommand(test, textId, std::move(before), std::move(after)));
     };
     try
     {
@@ -26,13 +26,13 @@ void DCommandWhole::Run(DTest& test, int textId, const std::function<void()>& ch
     record();
 }
 
-DCommandWhole::DCommandWhole(DTest& test, int textId, QByteArray before, QByteArray after)
+WholeTestCommand::WholeTestCommand(SociometricTest& test, int textId, QByteArray before, QByteArray after)
     : test_(test), before_(std::move(before)), after_(std::move(after))
 {
     SetText(textId);
 }
 
-void DCommandWhole::redo()
+void WholeTestCommand::redo()
 {
     if (applied_)
     {
@@ -42,7 +42,7 @@ void DCommandWhole::redo()
     Restore(after_);
 }
 
-void DCommandWhole::Restore(const QByteArray& bytes)
+void WholeTestCommand::Restore(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);

@@ -4,37 +4,37 @@
 
 namespace
 {
-using Cells = std::vector<DAnswPaste::Cell>;
+using Cells = std::vector<AnswerPaste::Cell>;
 
 // Subjects 1 Rossi Anna, 2 Bianchi Luca, 3 Rossi Anna again, 4 Verdi Carlo,
 // 5 without a name, 6 Ferrà Élodie, then 7 to 12 "S7 N7"... so that numbers
 // of two digits exist.
 struct Fixture
 {
-    DTest test;
+    SociometricTest test;
     Fixture()
     {
-        test.subj.List().SetSize(12, false);
+        test.subjects.List().SetSize(12, false);
         const QList<QStringList> names = {{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Rossi", "Anna"}, {"Verdi", "Carlo"},
                                           {"", ""},          {"Ferrà", "Élodie"}};
         for (int k = 0; k < 12; ++k)
         {
-            DSubjElemAppe& appe = test.subj.List().GetSelected(k).appe;
-            appe.Surname().SetText(k < names.size() ? names[k][0] : QStringLiteral("S%1").arg(k + 1));
-            appe.Name().SetText(k < names.size() ? names[k][1] : QStringLiteral("N%1").arg(k + 1));
+            PersonName& name = test.subjects.List().GetSelected(k).name;
+            name.Surname().SetText(k < names.size() ? names[k][0] : QStringLiteral("S%1").arg(k + 1));
+            name.Name().SetText(k < names.size() ? names[k][1] : QStringLiteral("N%1").arg(k + 1));
         }
     }
     // Subject 4 answers; the grid has 5 questions and 3 answers.
-    DAnswPaste::Target At(int question, int answer) const
+    AnswerPaste::Target At(int question, int answer) const
     {
-        return {test.subj.List(), 12, 4, question, answer, 5, 3, &test.desi};
+        return {test.subjects.List(), 12, 4, question, answer, 5, 3, &test.choices};
     }
 };
 } // namespace
 
 Q_DECLARE_METATYPE(Cells)
 
-class TestDAnswPaste : public QObject
+class TestAnswerPaste : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,37 +93,37 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Fixture f;
         // Subject 4 chose subject 2 first in question 1.
-        f.test.desi.SetDesi(1, 1, 4, 2);
+        f.test.choices.SetChoices(1, 1, 4, 2);
         Cells got;
-        QCOMPARE(TestSupport::ErrorOf([&] { got = DAnswPaste::Resolve(text, f.At(question, answer)); }), error);
+        QCOMPARE(TestSupport::ErrorOf([&] { got = AnswerPaste::Resolve(text, f.At(question, answer)); }), error);
         QCOMPARE(got, cells);
     }
 
     void copiedTextPastesBack()
     {
         const QList<QStringList> rows = {{"Rossi Anna", ""}, {"", "7"}};
-        QCOMPARE(DAnswPaste::Text(rows), QStringLiteral("Rossi Anna\t\n\t7\n"));
-        QCOMPARE(DAnswPaste::Rows(DAnswPaste::Text(rows)), rows);
+        QCOMPARE(AnswerPaste::Text(rows), QStringLiteral("Rossi Anna\t\n\t7\n"));
+        QCOMPARE(AnswerPaste::Rows(AnswerPaste::Text(rows)), rows);
 
         // Each stored choice copies as a text that pastes back to it: a
         // shared or missing name as the number.
         Fixture f;
-        const DSubjList& list = f.test.subj.List();
-        QCOMPARE(DAnswPaste::CellText(list, 12, 2, true), QStringLiteral("Bianchi Luca"));
-        QCOMPARE(DAnswPaste::CellText(list, 12, 2, false), QStringLiteral("Luca Bianchi"));
-        QCOMPARE(DAnswPaste::CellText(list, 12, 3, true), QStringLiteral("3"));
-        QCOMPARE(DAnswPaste::CellText(list, 12, 5, true), QStringLiteral("5"));
-        QCOMPARE(DAnswPaste::CellText(list, 12, 0, true), QString());
+        const SubjectList& list = f.test.subjects.List();
+        QCOMPARE(AnswerPaste::CellText(list, 12, 2, true), QStringLiteral("Bianchi Luca"));
+        QCOMPARE(AnswerPaste::CellText(list, 12, 2, false), QStringLiteral("Luca Bianchi"));
+        QCOMPARE(AnswerPaste::CellText(list, 12, 3, true), QStringLiteral("3"));
+        QCOMPARE(AnswerPaste::CellText(list, 12, 5, true), QStringLiteral("5"));
+        QCOMPARE(AnswerPaste::CellText(list, 12, 0, true), QString());
         for (qint32 value = 0; value <= 12; ++value)
         {
             if (value == 4) // the one who answers
                 continue;
-            const QString text = DAnswPaste::CellText(list, 12, value, value % 2 == 0);
-            const auto cells = DAnswPaste::Resolve(text.isEmpty() ? QStringLiteral("None") : text, f.At(1, 1));
+            const QString text = AnswerPaste::CellText(list, 12, value, value % 2 == 0);
+            const auto cells = AnswerPaste::Resolve(text.isEmpty() ? QStringLiteral("None") : text, f.At(1, 1));
             QCOMPARE(cells.front().value, value);
         }
     }
 };
 
-KC_TEST_MAIN(TestDAnswPaste)
+KC_TEST_MAIN(TestAnswerPaste)
 #include "test_answerpaste.moc"

@@ -4,37 +4,37 @@
 
 namespace
 {
-using Kind = DAnswPick::Refusal::Kind;
-using Offers = QList<DAnswPick::Offer>;
+using Kind = AnswerPick::Refusal::Kind;
+using Offers = QList<AnswerPick::Offer>;
 
 // Subjects 1 Rossi Anna, 2 Bianchi Luca, 3 Rossi Anna again, 4 Verdi Carlo,
 // 5 without a name, 6 Ferrà Élodie, 7 Neri Zoe, 8 Alba Nadia, then 9 to
 // count "S9 N9"...
 struct Fixture
 {
-    DTest test;
+    SociometricTest test;
     explicit Fixture(qint32 count = 12)
     {
-        test.subj.List().SetSize(count, false);
+        test.subjects.List().SetSize(count, false);
         const QList<QStringList> names = {{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Rossi", "Anna"}, {"Verdi", "Carlo"},
                                           {"", ""},          {"Ferrà", "Élodie"}, {"Neri", "Zoe"},   {"Alba", "Nadia"}};
         for (int k = 0; k < count; ++k)
         {
-            DSubjElemAppe& appe = test.subj.List().GetSelected(k).appe;
-            appe.Surname().SetText(k < names.size() ? names[k][0] : QStringLiteral("S%1").arg(k + 1));
-            appe.Name().SetText(k < names.size() ? names[k][1] : QStringLiteral("N%1").arg(k + 1));
+            PersonName& name = test.subjects.List().GetSelected(k).name;
+            name.Surname().SetText(k < names.size() ? names[k][0] : QStringLiteral("S%1").arg(k + 1));
+            name.Name().SetText(k < names.size() ? names[k][1] : QStringLiteral("N%1").arg(k + 1));
         }
     }
 };
 
 // Subject 4 answers the first answer of a question whose second answer is
 // subject 2.
-const DAnswPick::Place kPlace{4, 1, {0, 2, 0}};
+const AnswerPick::Place kPlace{4, 1, {0, 2, 0}};
 } // namespace
 
-Q_DECLARE_METATYPE(DAnswPick::Refusal)
+Q_DECLARE_METATYPE(AnswerPick::Refusal)
 
-class TestDAnswPick : public QObject
+class TestAnswerPick : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -43,22 +43,23 @@ private Q_SLOTS:
         QTest::addColumn<qint32>("chosen");
         QTest::addColumn<qint32>("answer");
         QTest::addColumn<QList<qint32>>("answers");
-        QTest::addColumn<DAnswPick::Refusal>("refusal");
+        QTest::addColumn<AnswerPick::Refusal>("refusal");
         // Subject 4 chooses.
-        QTest::newRow("another subject") << 3 << 1 << QList<qint32>{0, 2, 0} << DAnswPick::Refusal{};
-        QTest::newRow("no choice") << 0 << 1 << QList<qint32>{0, 0, 0} << DAnswPick::Refusal{};
-        QTest::newRow("themself") << 4 << 2 << QList<qint32>{0, 0, 0} << DAnswPick::Refusal{Kind::Self, 0};
-        QTest::newRow("in another answer") << 2 << 3 << QList<qint32>{0, 2, 0} << DAnswPick::Refusal{Kind::Repeated, 2};
-        QTest::newRow("the answer it replaces") << 2 << 2 << QList<qint32>{0, 2, 0} << DAnswPick::Refusal{};
-        QTest::newRow("values that are no choice") << 101 << 1 << QList<qint32>{0, 101} << DAnswPick::Refusal{};
+        QTest::newRow("another subject") << 3 << 1 << QList<qint32>{0, 2, 0} << AnswerPick::Refusal{};
+        QTest::newRow("no choice") << 0 << 1 << QList<qint32>{0, 0, 0} << AnswerPick::Refusal{};
+        QTest::newRow("themself") << 4 << 2 << QList<qint32>{0, 0, 0} << AnswerPick::Refusal{Kind::Self, 0};
+        QTest::newRow("in another answer")
+            << 2 << 3 << QList<qint32>{0, 2, 0} << AnswerPick::Refusal{Kind::Repeated, 2};
+        QTest::newRow("the answer it replaces") << 2 << 2 << QList<qint32>{0, 2, 0} << AnswerPick::Refusal{};
+        QTest::newRow("values that are no choice") << 101 << 1 << QList<qint32>{0, 101} << AnswerPick::Refusal{};
     }
     void check()
     {
         QFETCH(qint32, chosen);
         QFETCH(qint32, answer);
         QFETCH(QList<qint32>, answers);
-        QFETCH(DAnswPick::Refusal, refusal);
-        QCOMPARE(DAnswPick::Check(4, chosen, answer, answers), refusal);
+        QFETCH(AnswerPick::Refusal, refusal);
+        QCOMPARE(AnswerPick::Check(4, chosen, answer, answers), refusal);
     }
 
     void offers_data()
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(Offers, offers);
         Fixture f;
-        QCOMPARE(DAnswPick::Offers(f.test.subj.List(), 12, typed, kPlace, true), offers);
+        QCOMPARE(AnswerPick::Offers(f.test.subjects.List(), 12, typed, kPlace, true), offers);
     }
 
     // In a class of 100, every number typed offers exactly its subject.
@@ -98,9 +99,9 @@ private Q_SLOTS:
             for (qint32 k = 1; k <= 100; ++k)
             {
                 const Offers got =
-                    DAnswPick::Offers(f.test.subj.List(), 100, QString::number(k), {chooser, 1, {}}, true);
-                const DAnswPick::Refusal refusal =
-                    k == chooser ? DAnswPick::Refusal{Kind::Self, 0} : DAnswPick::Refusal{};
+                    AnswerPick::Offers(f.test.subjects.List(), 100, QString::number(k), {chooser, 1, {}}, true);
+                const AnswerPick::Refusal refusal =
+                    k == chooser ? AnswerPick::Refusal{Kind::Self, 0} : AnswerPick::Refusal{};
                 QCOMPARE(got, (Offers{{k, refusal}}));
             }
     }
@@ -109,18 +110,19 @@ private Q_SLOTS:
     {
         Fixture f(9);
         // Sorted by name, without the one who answers nor the nameless one.
-        QCOMPARE(DAnswPick::Pickable(f.test.subj.List(), 9, kPlace, true),
+        QCOMPARE(AnswerPick::Pickable(f.test.subjects.List(), 9, kPlace, true),
                  (Offers{{8, {}}, {2, {Kind::Repeated, 2}}, {6, {}}, {7, {}}, {1, {}}, {3, {}}, {9, {}}}));
-        QCOMPARE(DAnswPick::Pickable(f.test.subj.List(), 9, {1, 1, {}}, false).first(), (DAnswPick::Offer{3, {}}));
+        QCOMPARE(AnswerPick::Pickable(f.test.subjects.List(), 9, {1, 1, {}}, false).first(),
+                 (AnswerPick::Offer{3, {}}));
     }
 
     void answersOfTheMatrix()
     {
         Fixture f;
-        f.test.desi.SetDesi(2, 3, 4, 7);
-        QCOMPARE(DAnswPick::Answers(f.test.desi, 2, 4), (QList<qint32>{0, 0, 7}));
+        f.test.choices.SetChoices(2, 3, 4, 7);
+        QCOMPARE(AnswerPick::Answers(f.test.choices, 2, 4), (QList<qint32>{0, 0, 7}));
     }
 };
 
-KC_TEST_MAIN(TestDAnswPick)
+KC_TEST_MAIN(TestAnswerPick)
 #include "test_answerpick.moc"

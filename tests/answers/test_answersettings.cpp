@@ -9,7 +9,7 @@ namespace
 using TestSupport::ErrorOf;
 } // namespace
 
-class TestDAnsw : public QObject
+class TestAnswerSettings : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,15 +20,15 @@ private Q_SLOTS:
     void changeAndSave();
 };
 
-void TestDAnsw::defaults()
+void TestAnswerSettings::defaults()
 {
-    DTest test;
-    QCOMPARE(test.answ.num.GetValue(), 3);
-    QVERIFY(test.answ.subjSort.IsSurnameName());
-    QVERIFY(!test.answ.IsChangedByUser());
+    SociometricTest test;
+    QCOMPARE(test.answers.number.GetValue(), 3);
+    QVERIFY(test.answers.subjectsSort.IsSurnameName());
+    QVERIFY(!test.answers.IsChangedByUser());
 }
 
-void TestDAnsw::setFromText_data()
+void TestAnswerSettings::setFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number"); // 0: refused
@@ -41,50 +41,50 @@ void TestDAnsw::setFromText_data()
     QTest::newRow("empty") << "" << 0;
 }
 
-void TestDAnsw::setFromText()
+void TestAnswerSettings::setFromText()
 {
     QFETCH(QString, text);
     QFETCH(int, number);
-    DTest test;
-    test.desi.SetDesi(1, 3, 1, 2);
-    const QString error = ErrorOf([&] { test.answ.num.SetFromText(text); });
+    SociometricTest test;
+    test.choices.SetChoices(1, 3, 1, 2);
+    const QString error = ErrorOf([&] { test.answers.number.SetFromText(text); });
     if (number)
     {
         QCOMPARE(error, QString());
-        QCOMPARE(test.answ.num.GetValue(), number);
-        QCOMPARE(test.desi.AnswCount(), number);
-        QCOMPARE(test.answ.num.IsChangedByUser(), number != 3);
+        QCOMPARE(test.answers.number.GetValue(), number);
+        QCOMPARE(test.choices.AnswerCount(), number);
+        QCOMPARE(test.answers.number.IsChangedByUser(), number != 3);
     }
     else
     {
-        QCOMPARE(error, DLanguage::Active().GetErr(50060, {1, 10}));
-        QCOMPARE(test.answ.num.GetValue(), 3);
-        QCOMPARE(test.desi.AnswCount(), 3);
-        QCOMPARE(test.desi.GetDesi(1, 3, 1), 2);
-        QVERIFY(!test.answ.IsChangedByUser());
+        QCOMPARE(error, InterfaceLanguage::Active().GetError(50060, {1, 10}));
+        QCOMPARE(test.answers.number.GetValue(), 3);
+        QCOMPARE(test.choices.AnswerCount(), 3);
+        QCOMPARE(test.choices.GetChoices(1, 3, 1), 2);
+        QVERIFY(!test.answers.IsChangedByUser());
     }
 }
 
-void TestDAnsw::equalValueChangesNothing()
+void TestAnswerSettings::equalValueChangesNothing()
 {
-    DTest test;
-    test.desi.SetDesi(2, 3, 4, 1);
-    test.answ.num.SetFromText(QStringLiteral("3"));
-    QVERIFY(!test.answ.IsChangedByUser());
-    QCOMPARE(test.desi.GetDesi(2, 3, 4), 1);
+    SociometricTest test;
+    test.choices.SetChoices(2, 3, 4, 1);
+    test.answers.number.SetFromText(QStringLiteral("3"));
+    QVERIFY(!test.answers.IsChangedByUser());
+    QCOMPARE(test.choices.GetChoices(2, 3, 4), 1);
 }
 
-void TestDAnsw::changeAndSave()
+void TestAnswerSettings::changeAndSave()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("answ.KalCir");
-    DTest test;
-    test.answ.num.SetValue(4, true);
-    test.answ.subjSort.SetNameSurname();
-    QVERIFY(test.answ.IsChangedByUser());
-    QCOMPARE(test.desi.AnswCount(), 4);
+    SociometricTest test;
+    test.answers.number.SetValue(4, true);
+    test.answers.subjectsSort.SetNameSurname();
+    QVERIFY(test.answers.IsChangedByUser());
+    QCOMPARE(test.choices.AnswerCount(), 4);
     test.file.Write(path);
-    QVERIFY(!test.answ.IsChangedByUser());
+    QVERIFY(!test.answers.IsChangedByUser());
 
     const QByteArray bytes = TestSupport::ReadFile(path);
     const qint64 start = qFromLittleEndian<qint64>(bytes.constData() + 54);
@@ -92,13 +92,13 @@ void TestDAnsw::changeAndSave()
     QCOMPARE(next - start, 5);
     QCOMPARE(bytes.mid(start, 5), TestSupport::Int32(4) + QByteArray(1, '\1'));
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
-    QCOMPARE(read.answ.num.GetValue(), 4);
-    QVERIFY(!read.answ.subjSort.IsSurnameName());
-    QCOMPARE(read.desi.AnswCount(), 4);
+    QCOMPARE(read.answers.number.GetValue(), 4);
+    QVERIFY(!read.answers.subjectsSort.IsSurnameName());
+    QCOMPARE(read.choices.AnswerCount(), 4);
     QVERIFY(!read.IsChangedByUser());
 }
 
-KC_TEST_MAIN(TestDAnsw)
+KC_TEST_MAIN(TestAnswerSettings)
 #include "test_answersettings.moc"

@@ -15,7 +15,7 @@ using TestSupport::ErrorOf;
 struct MemoryFile
 {
     QBuffer buffer;
-    DFileStream stream{&buffer, QStringLiteral("memory.KalCir")};
+    FileStream stream{&buffer, QStringLiteral("memory.KalCir")};
     MemoryFile()
     {
         buffer.open(QIODevice::ReadWrite);
@@ -24,7 +24,7 @@ struct MemoryFile
 };
 } // namespace
 
-class TestDDesi : public QObject
+class TestChoiceMatrix : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,7 +33,7 @@ private Q_SLOTS:
     void questionsResizeKeepsCellsInPlace();
     void fewerSubjectsClearDanglingChoices();
     void zeroCountKeepsShape();
-    void setDesiOutsideMatrixFails();
+    void setChoicesOutsideMatrixFails();
     void verify_data();
     void verify();
     void sectionLayout();
@@ -43,115 +43,118 @@ private Q_SLOTS:
     void targetFrequency();
 };
 
-void TestDDesi::newDocumentIsEmpty()
+void TestChoiceMatrix::newDocumentIsEmpty()
 {
-    DTest test;
-    QCOMPARE(test.desi.QuesCount(), 5);
-    QCOMPARE(test.desi.AnswCount(), 3);
-    for (qint32 s = 1; s <= test.desi.SubjCount(); ++s)
-        QCOMPARE(test.desi.GetSubjSummary(s), QStringLiteral("0 of 15"));
-    QVERIFY(!test.desi.IsChangedByUser());
+    SociometricTest test;
+    QCOMPARE(test.choices.QuesCount(), 5);
+    QCOMPARE(test.choices.AnswerCount(), 3);
+    for (qint32 s = 1; s <= test.choices.SubjectCount(); ++s)
+        QCOMPARE(test.choices.GetSubjectSummary(s), QStringLiteral("0 of 15"));
+    QVERIFY(!test.choices.IsChangedByUser());
 
-    test.desi.SetDesi(1, 1, 1, 2);
-    test.desi.SetDesi(5, 3, 1, 7);
-    test.desi.SetDesi(2, 2, 1, 0);
-    QVERIFY(test.desi.IsChangedByUser());
-    QCOMPARE(test.desi.GetSubjSummary(1), QStringLiteral("2 of 15"));
-    QCOMPARE(test.desi.GetSubjSummary(2), QStringLiteral("0 of 15"));
+    test.choices.SetChoices(1, 1, 1, 2);
+    test.choices.SetChoices(5, 3, 1, 7);
+    test.choices.SetChoices(2, 2, 1, 0);
+    QVERIFY(test.choices.IsChangedByUser());
+    QCOMPARE(test.choices.GetSubjectSummary(1), QStringLiteral("2 of 15"));
+    QCOMPARE(test.choices.GetSubjectSummary(2), QStringLiteral("0 of 15"));
 }
 
-void TestDDesi::answersResizeKeepsCellsInPlace()
+void TestChoiceMatrix::answersResizeKeepsCellsInPlace()
 {
-    DTest test;
+    SociometricTest test;
     // Every cell holds a value that encodes its own position.
     auto code = [](qint32 q, qint32 r, qint32 s) { return q * 100 + r * 10 + s; };
     for (qint32 q = 1; q <= 5; ++q)
         for (qint32 r = 1; r <= 3; ++r)
             for (qint32 s = 1; s <= 10; ++s)
-                test.desi.SetDesi(q, r, s, code(q, r, s));
+                test.choices.SetChoices(q, r, s, code(q, r, s));
 
-    test.answ.num.SetValue(5, true);
-    QCOMPARE(test.desi.AnswCount(), 5);
+    test.answers.number.SetValue(5, true);
+    QCOMPARE(test.choices.AnswerCount(), 5);
     for (qint32 q = 1; q <= 5; ++q)
         for (qint32 s = 1; s <= 10; ++s)
         {
             for (qint32 r = 1; r <= 3; ++r)
-                QCOMPARE(test.desi.GetDesi(q, r, s), code(q, r, s));
-            QCOMPARE(test.desi.GetDesi(q, 4, s), 0);
-            QCOMPARE(test.desi.GetDesi(q, 5, s), 0);
+                QCOMPARE(test.choices.GetChoices(q, r, s), code(q, r, s));
+            QCOMPARE(test.choices.GetChoices(q, 4, s), 0);
+            QCOMPARE(test.choices.GetChoices(q, 5, s), 0);
         }
 
-    test.answ.num.SetValue(2, true);
-    test.answ.num.SetValue(3, true);
+    test.answers.number.SetValue(2, true);
+    test.answers.number.SetValue(3, true);
     for (qint32 q = 1; q <= 5; ++q)
         for (qint32 s = 1; s <= 10; ++s)
         {
-            QCOMPARE(test.desi.GetDesi(q, 1, s), code(q, 1, s));
-            QCOMPARE(test.desi.GetDesi(q, 2, s), code(q, 2, s));
-            QCOMPARE(test.desi.GetDesi(q, 3, s), 0); // dropped for good
+            QCOMPARE(test.choices.GetChoices(q, 1, s), code(q, 1, s));
+            QCOMPARE(test.choices.GetChoices(q, 2, s), code(q, 2, s));
+            QCOMPARE(test.choices.GetChoices(q, 3, s), 0); // dropped for good
         }
 }
 
-void TestDDesi::questionsResizeKeepsCellsInPlace()
+void TestChoiceMatrix::questionsResizeKeepsCellsInPlace()
 {
-    DTest test;
-    test.desi.SetDesi(2, 3, 4, 9);
-    test.desi.SetDesi(5, 1, 1, 3);
-    QVERIFY(test.desi.IsChangedByUser());
-    test.ques.List().SetSize(3, true);
-    QCOMPARE(test.desi.GetDesi(2, 3, 4), 9);
-    test.ques.List().SetSize(5, true);
-    QCOMPARE(test.desi.GetDesi(2, 3, 4), 9);
-    QCOMPARE(test.desi.GetDesi(5, 1, 1), 0);
+    SociometricTest test;
+    test.choices.SetChoices(2, 3, 4, 9);
+    test.choices.SetChoices(5, 1, 1, 3);
+    QVERIFY(test.choices.IsChangedByUser());
+    test.questions.List().SetSize(3, true);
+    QCOMPARE(test.choices.GetChoices(2, 3, 4), 9);
+    test.questions.List().SetSize(5, true);
+    QCOMPARE(test.choices.GetChoices(2, 3, 4), 9);
+    QCOMPARE(test.choices.GetChoices(5, 1, 1), 0);
     // The surviving cell kept its change state through both reshapes.
-    test.desi.SetDesi(2, 3, 4, 9);
-    QVERIFY(test.desi.IsChangedByUser());
+    test.choices.SetChoices(2, 3, 4, 9);
+    QVERIFY(test.choices.IsChangedByUser());
 }
 
-void TestDDesi::fewerSubjectsClearDanglingChoices()
+void TestChoiceMatrix::fewerSubjectsClearDanglingChoices()
 {
-    DTest test;
-    QCOMPARE(test.desi.SubjCount(), 10);
-    test.desi.SetDesi(1, 1, 1, 9);  // names a subject about to go
-    test.desi.SetDesi(1, 2, 1, 8);  // names the last subject kept
-    test.desi.SetDesi(3, 3, 2, 10); // names a subject about to go
-    test.desi.SetDesi(2, 1, 9, 1);  // belongs to a subject about to go
-    test.desi.SetDesi(4, 1, 3, 0);
-    test.desi.SetDesi(4, 2, 3, 250); // no choice at all: left as entered
+    SociometricTest test;
+    QCOMPARE(test.choices.SubjectCount(), 10);
+    test.choices.SetChoices(1, 1, 1, 9);  // names a subject about to go
+    test.choices.SetChoices(1, 2, 1, 8);  // names the last subject kept
+    test.choices.SetChoices(3, 3, 2, 10); // names a subject about to go
+    test.choices.SetChoices(2, 1, 9, 1);  // belongs to a subject about to go
+    test.choices.SetChoices(4, 1, 3, 0);
+    test.choices.SetChoices(4, 2, 3, 250); // no choice at all: left as entered
 
-    test.desi.SetSubj(8);
-    QCOMPARE(test.desi.SubjCount(), 8);
-    QCOMPARE(test.desi.GetDesi(1, 1, 1), 0);
-    QCOMPARE(test.desi.GetDesi(1, 2, 1), 8);
-    QCOMPARE(test.desi.GetDesi(3, 3, 2), 0);
-    QCOMPARE(test.desi.GetDesi(4, 2, 3), 250);
-    QCOMPARE(test.desi.GetSubjSummary(1), QStringLiteral("1 of 15"));
+    test.choices.SetSubject(8);
+    QCOMPARE(test.choices.SubjectCount(), 8);
+    QCOMPARE(test.choices.GetChoices(1, 1, 1), 0);
+    QCOMPARE(test.choices.GetChoices(1, 2, 1), 8);
+    QCOMPARE(test.choices.GetChoices(3, 3, 2), 0);
+    QCOMPARE(test.choices.GetChoices(4, 2, 3), 250);
+    QCOMPARE(test.choices.GetSubjectSummary(1), QStringLiteral("1 of 15"));
 
     // Subjects 9 and 10 come back with empty cells.
-    test.desi.SetSubj(10);
-    QCOMPARE(test.desi.GetDesi(2, 1, 9), 0);
+    test.choices.SetSubject(10);
+    QCOMPARE(test.choices.GetChoices(2, 1, 9), 0);
 }
 
-void TestDDesi::zeroCountKeepsShape()
+void TestChoiceMatrix::zeroCountKeepsShape()
 {
-    DTest test;
-    test.desi.SetDesi(5, 3, 10, 4);
-    test.desi.SetQues(0);
-    QCOMPARE(test.desi.GetDesi(5, 3, 10), 4);
-    test.desi.SetQues(5);
-    QCOMPARE(test.desi.GetDesi(5, 3, 10), 4);
+    SociometricTest test;
+    test.choices.SetChoices(5, 3, 10, 4);
+    test.choices.SetQuestion(0);
+    QCOMPARE(test.choices.GetChoices(5, 3, 10), 4);
+    test.choices.SetQuestion(5);
+    QCOMPARE(test.choices.GetChoices(5, 3, 10), 4);
 }
 
-void TestDDesi::setDesiOutsideMatrixFails()
+void TestChoiceMatrix::setChoicesOutsideMatrixFails()
 {
-    DTest test;
-    QCOMPARE(ErrorOf([&] { test.desi.SetDesi(6, 1, 1, 2); }), DLanguage::Active().GetErr(50020, {"DDesi::SetDesi()"}));
-    QCOMPARE(ErrorOf([&] { test.desi.GetDesi(1, 4, 1); }), DLanguage::Active().GetErr(50020, {"DDesi::GetDesi()"}));
-    QCOMPARE(ErrorOf([&] { test.desi.SetSubj(-1); }), DLanguage::Active().GetErr(50020, {"DDesi::SetSubj()"}));
-    QVERIFY(!test.desi.IsChangedByUser());
+    SociometricTest test;
+    QCOMPARE(ErrorOf([&] { test.choices.SetChoices(6, 1, 1, 2); }),
+             InterfaceLanguage::Active().GetError(50020, {"DDesi::SetDesi()"}));
+    QCOMPARE(ErrorOf([&] { test.choices.GetChoices(1, 4, 1); }),
+             InterfaceLanguage::Active().GetError(50020, {"DDesi::GetDesi()"}));
+    QCOMPARE(ErrorOf([&] { test.choices.SetSubject(-1); }),
+             InterfaceLanguage::Active().GetError(50020, {"DDesi::SetSubj()"}));
+    QVERIFY(!test.choices.IsChangedByUser());
 }
 
-void TestDDesi::verify_data()
+void TestChoiceMatrix::verify_data()
 {
     // Cells as (question, rank, subject, value); 0 expected means no error.
     QTest::addColumn<QList<QList<int>>>("cells");
@@ -165,33 +168,33 @@ void TestDDesi::verify_data()
         << QList<QList<int>>{{1, 1, 3, 5}, {1, 2, 3, 5}, {2, 1, 1, 99}} << 0;
 }
 
-void TestDDesi::verify()
+void TestChoiceMatrix::verify()
 {
     QFETCH(QList<QList<int>>, cells);
     QFETCH(int, selfChooser);
-    DDesi desi;
-    desi.SetQues(5);
-    desi.SetAnsw(3);
-    desi.SetSubj(100);
+    ChoiceMatrix choices;
+    choices.SetQuestion(5);
+    choices.SetAnswer(3);
+    choices.SetSubject(100);
     for (const QList<int>& cell : cells)
-        desi.SetDesi(cell[0], cell[1], cell[2], cell[3]);
-    const QString expected = selfChooser ? DLanguage::Active().GetErr(50090, {selfChooser}) : QString();
-    QCOMPARE(ErrorOf([&] { desi.Verify(); }), expected);
+        choices.SetChoices(cell[0], cell[1], cell[2], cell[3]);
+    const QString expected = selfChooser ? InterfaceLanguage::Active().GetError(50090, {selfChooser}) : QString();
+    QCOMPARE(ErrorOf([&] { choices.Verify(); }), expected);
 }
 
-void TestDDesi::sectionLayout()
+void TestChoiceMatrix::sectionLayout()
 {
-    DDesi desi;
-    desi.SetQues(2);
-    desi.SetAnsw(3);
-    desi.SetSubj(4);
-    desi.SetDesi(2, 1, 3, 4);
-    desi.SetDesi(1, 1, 1, 2);
-    desi.SetDesi(2, 3, 4, 1);
+    ChoiceMatrix choices;
+    choices.SetQuestion(2);
+    choices.SetAnswer(3);
+    choices.SetSubject(4);
+    choices.SetChoices(2, 1, 3, 4);
+    choices.SetChoices(1, 1, 1, 2);
+    choices.SetChoices(2, 3, 4, 1);
 
     MemoryFile file;
-    desi.ToFile(file.stream);
-    QVERIFY(!desi.IsChangedByUser());
+    choices.ToFile(file.stream);
+    QVERIFY(!choices.IsChangedByUser());
     const QByteArray bytes = file.buffer.data();
     QCOMPARE(bytes.mid(70, 8), TestSupport::Int64(126));
     const QByteArray section = bytes.mid(126);
@@ -201,19 +204,19 @@ void TestDDesi::sectionLayout()
     QCOMPARE(section.mid(92, 4), TestSupport::Int32(1));
     QCOMPARE(section.count(char(0)), 96 - 3);
 
-    DDesi read;
-    read.SetQues(2);
-    read.SetAnsw(3);
-    read.SetSubj(4);
+    ChoiceMatrix read;
+    read.SetQuestion(2);
+    read.SetAnswer(3);
+    read.SetSubject(4);
     file.stream.Seek(0);
     read.FromFile(file.stream);
-    QCOMPARE(read.GetDesi(2, 1, 3), 4);
-    QCOMPARE(read.GetDesi(1, 1, 1), 2);
-    QCOMPARE(read.GetDesi(2, 3, 4), 1);
+    QCOMPARE(read.GetChoices(2, 1, 3), 4);
+    QCOMPARE(read.GetChoices(1, 1, 1), 2);
+    QCOMPARE(read.GetChoices(2, 3, 4), 1);
     QVERIFY(!read.IsChangedByUser());
 }
 
-void TestDDesi::readDropsValuesNamingNoSubject()
+void TestChoiceMatrix::readDropsValuesNamingNoSubject()
 {
     MemoryFile file;
     file.buffer.seek(70);
@@ -222,24 +225,24 @@ void TestDDesi::readDropsValuesNamingNoSubject()
     for (qint32 value : {3, 4, 5, 101, -2, 0})
         file.buffer.write(TestSupport::Int32(value));
 
-    DDesi desi;
-    desi.SetQues(1);
-    desi.SetAnsw(1);
-    desi.SetSubj(6);
-    desi.SetDesi(1, 1, 6, 2); // overwritten by the file
-    desi.SetSubj(4);
-    desi.SetSubj(6);
+    ChoiceMatrix choices;
+    choices.SetQuestion(1);
+    choices.SetAnswer(1);
+    choices.SetSubject(6);
+    choices.SetChoices(1, 1, 6, 2); // overwritten by the file
+    choices.SetSubject(4);
+    choices.SetSubject(6);
     file.stream.Seek(0);
-    desi.FromFile(file.stream);
+    choices.FromFile(file.stream);
     const QList<qint32> expected{3, 4, 5, 0, 0, 0};
     for (qint32 s = 1; s <= 6; ++s)
-        QCOMPARE(desi.GetDesi(1, 1, s), expected[s - 1]);
+        QCOMPARE(choices.GetChoices(1, 1, s), expected[s - 1]);
 
-    desi.SetSubj(4);
+    choices.SetSubject(4);
     file.stream.Seek(0);
-    desi.FromFile(file.stream);
-    QCOMPARE(desi.GetDesi(1, 1, 3), 0); // subject 5 does not exist in a test of 4
-    QCOMPARE(desi.GetDesi(1, 1, 2), 4);
+    choices.FromFile(file.stream);
+    QCOMPARE(choices.GetChoices(1, 1, 3), 0); // subject 5 does not exist in a test of 4
+    QCOMPARE(choices.GetChoices(1, 1, 2), 4);
 }
 
 // The fixture of the counts: 4 questions, 3 answers, 5 subjects.
@@ -249,23 +252,23 @@ void TestDDesi::readDropsValuesNamingNoSubject()
 //   q4 (+, bar graph only): s5 names 2, 3
 namespace
 {
-void FillCountsFixture(DTest& test)
+void FillCountsFixture(SociometricTest& test)
 {
-    test.ques.List().SetSize(4, true);
-    test.desi.SetSubj(5);
-    test.ques.List().GetSelected(2).type.Invert();
-    DQuesElem& q4 = test.ques.List().GetSelected(3);
-    q4.graphTar.ToGraph(false);
-    q4.graphSoc.ToGraph(false);
-    q4.graphMet.ToGraph(false);
+    test.questions.List().SetSize(4, true);
+    test.choices.SetSubject(5);
+    test.questions.List().GetSelected(2).type.Invert();
+    QuestionRecord& q4 = test.questions.List().GetSelected(3);
+    q4.targetDiagram.ToGraph(false);
+    q4.sociogramAnalysis.ToGraph(false);
+    q4.metricTable.ToGraph(false);
     const QList<QList<int>> cells{{1, 1, 1, 2}, {1, 2, 1, 2}, {1, 3, 1, 4}, {1, 1, 3, 2}, {2, 1, 1, 2}, {2, 2, 1, 4},
                                   {2, 1, 2, 3}, {3, 1, 2, 1}, {3, 1, 4, 1}, {3, 2, 4, 1}, {4, 1, 5, 2}, {4, 2, 5, 3}};
     for (const QList<int>& cell : cells)
-        test.desi.SetDesi(cell[0], cell[1], cell[2], cell[3]);
+        test.choices.SetChoices(cell[0], cell[1], cell[2], cell[3]);
 }
 } // namespace
 
-void TestDDesi::counts_data()
+void TestChoiceMatrix::counts_data()
 {
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("subject");
@@ -291,51 +294,51 @@ void TestDDesi::counts_data()
     QTest::newRow("out rej: acceptances ignored") << "OutRej" << 1 << "bstm" << 0;
 }
 
-void TestDDesi::counts()
+void TestChoiceMatrix::counts()
 {
     QFETCH(QString, count);
     QFETCH(int, subject);
     QFETCH(QString, flags);
     QFETCH(int, expected);
-    DTest test;
+    SociometricTest test;
     FillCountsFixture(test);
     const bool b = flags.contains('b'), t = flags.contains('t'), s = flags.contains('s'), m = flags.contains('m');
     qint32 result = -1;
     if (count == "AccTot")
-        result = test.desi.GetSubjAccTot(subject, b, t, s);
+        result = test.choices.GetSubjectAcceptedTotal(subject, b, t, s);
     else if (count == "RejTot")
-        result = test.desi.GetSubjRejTot(subject, b, t, s);
+        result = test.choices.GetSubjectRejectedTotal(subject, b, t, s);
     else if (count == "AccSbj")
-        result = test.desi.GetSubjAccSbj(subject, b, t, s, m);
+        result = test.choices.GetSubjectAcceptedSubject(subject, b, t, s, m);
     else if (count == "RejSbj")
-        result = test.desi.GetSubjRejSbj(subject, b, t, s, m);
+        result = test.choices.GetSubjectRejectedSubject(subject, b, t, s, m);
     else if (count == "OutAcc")
-        result = test.desi.GetOutAccSbj(subject, b, t, s, m);
+        result = test.choices.GetOutAcceptedSubject(subject, b, t, s, m);
     else if (count == "OutRej")
-        result = test.desi.GetOutRejSbj(subject, b, t, s, m);
+        result = test.choices.GetOutRejectedSubject(subject, b, t, s, m);
     QCOMPARE(result, expected);
 }
 
-void TestDDesi::targetFrequency()
+void TestChoiceMatrix::targetFrequency()
 {
-    DTest test;
+    SociometricTest test;
     FillCountsFixture(test); // q1, q2 positive and selected; q3 negative; q4 not selected
-    QCOMPARE(test.desi.GetTargetFrequency(), 6);
-    test.answ.num.SetValue(4, true);
-    QCOMPARE(test.desi.GetTargetFrequency(), 8);
+    QCOMPARE(test.choices.GetTargetFrequency(), 6);
+    test.answers.number.SetValue(4, true);
+    QCOMPARE(test.choices.GetTargetFrequency(), 8);
     for (qint32 q = 0; q < 4; ++q)
-        test.ques.List().GetSelected(q).graphTar.ToGraph(false);
-    QCOMPARE(test.desi.GetTargetFrequency(), 0);
-    QCOMPARE(test.desi.GetSubjAccTot(2, false, true, false), 0);
+        test.questions.List().GetSelected(q).targetDiagram.ToGraph(false);
+    QCOMPARE(test.choices.GetTargetFrequency(), 0);
+    QCOMPARE(test.choices.GetSubjectAcceptedTotal(2, false, true, false), 0);
 
     // Without the question list the counts cannot tell the polarity.
-    DDesi unbound;
-    unbound.SetQues(1);
-    unbound.SetAnsw(1);
-    unbound.SetSubj(2);
+    ChoiceMatrix unbound;
+    unbound.SetQuestion(1);
+    unbound.SetAnswer(1);
+    unbound.SetSubject(2);
     QCOMPARE(ErrorOf([&] { unbound.GetTargetFrequency(); }),
-             DLanguage::Active().GetErr(50020, {"DDesi::GetTargetFrequency()"}));
+             InterfaceLanguage::Active().GetError(50020, {"DDesi::GetTargetFrequency()"}));
 }
 
-KC_TEST_MAIN(TestDDesi)
+KC_TEST_MAIN(TestChoiceMatrix)
 #include "test_choicematrix.moc"

@@ -11,12 +11,12 @@ using TestSupport::ErrorOf;
 // subject 1 and subject 5 have answered already.
 struct Class
 {
-    DTest test;
+    SociometricTest test;
     Class()
     {
-        test.ques.List().SetSize(2, true);
-        test.answ.num.SetValue(2, true);
-        test.subj.List().SetSize(5, true);
+        test.questions.List().SetSize(2, true);
+        test.answers.number.SetValue(2, true);
+        test.subjects.List().SetSize(5, true);
         const QStringList names[] = {{"Rossi", "Mario"},
                                      {"Bianchi", QString::fromUtf8("Élodie")},
                                      {"Verdi", "Luca"},
@@ -24,18 +24,18 @@ struct Class
                                      {"Neri", "Anna"}};
         for (qint32 s = 0; s < 5; ++s)
         {
-            test.subj.List().GetSelected(s).appe.Surname().SetText(names[s][0]);
-            test.subj.List().GetSelected(s).appe.Name().SetText(names[s][1]);
+            test.subjects.List().GetSelected(s).name.Surname().SetText(names[s][0]);
+            test.subjects.List().GetSelected(s).name.Name().SetText(names[s][1]);
         }
-        test.desi.SetDesi(1, 1, 1, 5);
-        test.desi.SetDesi(2, 2, 1, 4);
-        test.desi.SetDesi(1, 1, 5, 1);
-        test.desi.SetDesi(2, 2, 5, 2);
+        test.choices.SetChoices(1, 1, 1, 5);
+        test.choices.SetChoices(2, 2, 1, 4);
+        test.choices.SetChoices(1, 1, 5, 1);
+        test.choices.SetChoices(2, 2, 5, 2);
     }
-    DFormImport Form(const QByteArray& bytes)
+    FormImport Form(const QByteArray& bytes)
     {
-        return DFormImport(DCsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"),
-                           test.subj.List(), test.desi);
+        return FormImport(CsvReader::Parse(bytes, QStringLiteral("form.csv")), QStringLiteral("form.csv"),
+                          test.subjects.List(), test.choices);
     }
     // Every subject's answers: "q1r1 q1r2|q2r1 q2r2", subjects apart by ";".
     QString Matrix() const
@@ -45,40 +45,42 @@ struct Class
         {
             QStringList questions;
             for (qint32 q = 1; q <= 2; ++q)
-                questions << QStringLiteral("%1 %2").arg(test.desi.GetDesi(q, 1, s)).arg(test.desi.GetDesi(q, 2, s));
+                questions << QStringLiteral("%1 %2")
+                                 .arg(test.choices.GetChoices(q, 1, s))
+                                 .arg(test.choices.GetChoices(q, 2, s));
             subjects << questions.join(u'|');
         }
         return subjects.join(u';');
     }
 };
 
-QString Roles(const QList<DFormImport::Column>& columns)
+QString Roles(const QList<FormImport::Column>& columns)
 {
     QStringList roles;
-    for (const DFormImport::Column& column : columns)
-        roles << (column.role == DFormImport::Role::Ignored ? QStringLiteral("-")
-                  : column.role == DFormImport::Role::Respondent
+    for (const FormImport::Column& column : columns)
+        roles << (column.role == FormImport::Role::Ignored ? QStringLiteral("-")
+                  : column.role == FormImport::Role::Respondent
                       ? QStringLiteral("R")
                       : QStringLiteral("%1.%2").arg(column.question).arg(column.rank));
     return roles.join(u',');
 }
 
 // The user's word on every name to resolve whose text is text (any spelling).
-void ResolveAll(DFormImport& form, const QString& text, qint32 choice)
+void ResolveAll(FormImport& form, const QString& text, qint32 choice)
 {
-    for (const DFormImport::Name& name : form.Problems())
-        if (DSubjMatch::Key(name.text) == DSubjMatch::Key(text))
+    for (const FormImport::Name& name : form.Problems())
+        if (NameMatcher::Key(name.text) == NameMatcher::Key(text))
             form.Resolve(name, choice);
 }
 
 const QByteArray kHeader = "Timestamp,Email address,Your name,Q1 first,Q1 second,Q2 first,Q2 second\r\n";
 } // namespace
 
-class TestDFormImport : public QObject
+class TestFormImport : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { language_ = std::make_unique<DLanguage>(DLanguage::English); }
+    void initTestCase() { language_ = std::make_unique<InterfaceLanguage>(InterfaceLanguage::English); }
     void guess_data();
     void guess();
     void import_data();
@@ -92,10 +94,10 @@ private Q_SLOTS:
     void cancelledImportChangesNothing();
 
 private:
-    std::unique_ptr<DLanguage> language_;
+    std::unique_ptr<InterfaceLanguage> language_;
 };
 
-void TestDFormImport::guess_data()
+void TestFormImport::guess_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("roles");
@@ -116,7 +118,7 @@ void TestDFormImport::guess_data()
         << QByteArray("Name,a,b,c,d,e\nRossi Mario,2,3,4,5,1\n") << "R,1.1,1.2,2.1,2.2,3.1";
 }
 
-void TestDFormImport::guess()
+void TestFormImport::guess()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, roles);
@@ -124,7 +126,7 @@ void TestDFormImport::guess()
     QCOMPARE(Roles(c.Form(bytes).Columns()), roles);
 }
 
-void TestDFormImport::import_data()
+void TestFormImport::import_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("resolutions");
@@ -152,7 +154,7 @@ void TestDFormImport::import_data()
         << QStringList{"Someone Else=-1"} << "0 3|0 0;1 0|0 0;0 0|0 0;0 0|0 0;1 0|0 2" << 1 << 1;
 }
 
-void TestDFormImport::import()
+void TestFormImport::import()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, resolutions);
@@ -160,17 +162,17 @@ void TestDFormImport::import()
     QFETCH(int, leftOut);
     QFETCH(int, emptied);
     Class c;
-    DFormImport form = c.Form(bytes);
+    FormImport form = c.Form(bytes);
     for (const QString& resolution : resolutions)
         ResolveAll(form, resolution.section(u'=', 0, 0), resolution.section(u'=', 1).toInt());
-    const DFormImport::Plan plan = form.Apply(c.test.desi);
+    const FormImport::Plan plan = form.Apply(c.test.choices);
     QCOMPARE(c.Matrix(), matrix);
     QCOMPARE(plan.leftOut.size(), leftOut);
     QCOMPARE(plan.emptied.size(), emptied);
-    QVERIFY(c.test.desi.IsChangedByUser());
+    QVERIFY(c.test.choices.IsChangedByUser());
 }
 
-void TestDFormImport::refusals_data()
+void TestFormImport::refusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
@@ -208,37 +210,37 @@ void TestDFormImport::refusals_data()
     QTest::newRow("header only") << head << "The form \"form.csv\" holds no row of answers below its header.";
 }
 
-void TestDFormImport::refusals()
+void TestFormImport::refusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     Class c;
     const QByteArray before = c.test.file.ToBytes();
-    QCOMPARE(ErrorOf([&] { c.Form(bytes).Apply(c.test.desi); }), message);
+    QCOMPARE(ErrorOf([&] { c.Form(bytes).Apply(c.test.choices); }), message);
     // Refused as a whole: the rows before the fault changed nothing either.
     QCOMPARE(c.test.file.ToBytes(), before);
 }
 
-void TestDFormImport::problemsListUnknownNamesOnce()
+void TestFormImport::problemsListUnknownNamesOnce()
 {
     Class c;
-    DFormImport form = c.Form("Name,A,B,C,D\nVerdi Luca,Gialli Paolo,3,,\nNeri Anna,gialli  paolo,verdi LUCA,,\n");
+    FormImport form = c.Form("Name,A,B,C,D\nVerdi Luca,Gialli Paolo,3,,\nNeri Anna,gialli  paolo,verdi LUCA,,\n");
     // A name of no subject is resolved once, wherever it is written; a name
     // that fits two, in each cell.
-    const QList<DFormImport::Name> names = form.Problems();
+    const QList<FormImport::Name> names = form.Problems();
     QCOMPARE(names.size(), 3);
     QCOMPARE(names[0].text, QStringLiteral("Verdi Luca"));
-    QCOMPARE(names[0].problem, DFormImport::Problem::Ambiguous);
+    QCOMPARE(names[0].problem, FormImport::Problem::Ambiguous);
     QCOMPARE(names[0].match.candidates, (QList<qint32>{2, 3}));
     QCOMPARE(names[1].text, QStringLiteral("Gialli Paolo"));
-    QCOMPARE(names[1].problem, DFormImport::Problem::Unmatched);
+    QCOMPARE(names[1].problem, FormImport::Problem::Unmatched);
     QCOMPARE(names[2].text, QStringLiteral("verdi LUCA"));
     QCOMPARE(names[2].line, 3);
     // Two columns for the respondent or for one answer: the mapping is refused.
-    form.SetColumn(1, {DFormImport::Role::Respondent, 0, 0});
+    form.SetColumn(1, {FormImport::Role::Respondent, 0, 0});
     QCOMPARE(ErrorOf([&] { form.Build(); }),
              QStringLiteral("Columns 1 (\"Name\") and 2 (\"A\") both name the respondent: keep one of them."));
-    form.SetColumn(1, {DFormImport::Role::Answer, 1, 2});
+    form.SetColumn(1, {FormImport::Role::Answer, 1, 2});
     QCOMPARE(ErrorOf([&] { form.Build(); }),
              QStringLiteral("Columns 2 (\"A\") and 3 (\"B\") both hold answer 2 of question 1: keep one of them."));
     form.SetColumn(1, {});
@@ -249,14 +251,14 @@ void TestDFormImport::problemsListUnknownNamesOnce()
 
 // "Verdi Luca" fits subjects 3 and 4: the row shows who wrote it, and each
 // cell takes the user's own word.
-void TestDFormImport::nameFittingTwoIsResolvedCellByCell()
+void TestFormImport::nameFittingTwoIsResolvedCellByCell()
 {
     Class c;
-    DFormImport form = c.Form("Name,A,B,C,D\nRossi Mario,Verdi Luca,,,\nNeri Anna,Verdi Luca,,,\n");
-    const QList<DFormImport::Name> names = form.Problems();
+    FormImport form = c.Form("Name,A,B,C,D\nRossi Mario,Verdi Luca,,,\nNeri Anna,Verdi Luca,,,\n");
+    const QList<FormImport::Name> names = form.Problems();
     QCOMPARE(names.size(), 2);
-    for (const DFormImport::Name& name : names)
-        QCOMPARE(name.problem, DFormImport::Problem::Ambiguous);
+    for (const FormImport::Name& name : names)
+        QCOMPARE(name.problem, FormImport::Problem::Ambiguous);
     QCOMPARE(names[0].line, 2);
     QCOMPARE(names[0].respondent, QStringLiteral("Rossi Mario"));
     QCOMPARE(names[1].line, 3);
@@ -267,37 +269,37 @@ void TestDFormImport::nameFittingTwoIsResolvedCellByCell()
                             "3. Verdi Luca, 4. Verdi Luca."));
     form.Resolve(names[1], 3);
     QCOMPARE(form.Resolution(names[0]), 2);
-    form.Apply(c.test.desi);
+    form.Apply(c.test.choices);
     QCOMPARE(c.Matrix(), QStringLiteral("3 0|0 0;0 0|0 0;0 0|0 0;0 0|0 0;4 0|0 0"));
 }
 
 // A pupil who sent the form twice: the user keeps one of the rows, or none.
-void TestDFormImport::rowsOfOneSubjectAreResolved()
+void TestFormImport::rowsOfOneSubjectAreResolved()
 {
     const QByteArray bytes = "Name,A,B,C,D\nRossi Mario,2,,,\nNeri Anna,1,,,\n\"mario rossi\",3,,,\nGialli,1,,,\n";
     Class c;
-    DFormImport form = c.Form(bytes);
-    QList<DFormImport::Name> names = form.Problems();
+    FormImport form = c.Form(bytes);
+    QList<FormImport::Name> names = form.Problems();
     QCOMPARE(names.size(), 2);
-    QCOMPARE(names[0].problem, DFormImport::Problem::Unmatched);
-    QCOMPARE(names[1].problem, DFormImport::Problem::Twice);
+    QCOMPARE(names[0].problem, FormImport::Problem::Unmatched);
+    QCOMPARE(names[1].problem, FormImport::Problem::Twice);
     // A stranger named as a subject who answered already: a second row of hers.
     form.Resolve(names[0], 4);
     names = form.Problems();
     QCOMPARE(names.size(), 3);
-    const DFormImport::Name& rossi = names[1];
-    QCOMPARE(rossi.problem, DFormImport::Problem::Twice);
+    const FormImport::Name& rossi = names[1];
+    QCOMPARE(rossi.problem, FormImport::Problem::Twice);
     QCOMPARE(rossi.subject, 0);
     QCOMPARE(rossi.text, QStringLiteral("Rossi Mario"));
     QCOMPARE(rossi.lines, (QList<qint32>{2, 4}));
-    const DFormImport::Name& neri = names[2];
+    const FormImport::Name& neri = names[2];
     QCOMPARE(neri.subject, 4);
     QCOMPARE(neri.lines, (QList<qint32>{3, 5}));
     QCOMPARE(ErrorOf([&] { form.Build(); }),
              QStringLiteral("Rows 2 and 4 both hold the answers of \"mario rossi\": keep one of them."));
     form.Resolve(rossi, 4);
-    form.Resolve(neri, DFormImport::kSkipRows);
-    const DFormImport::Plan plan = form.Apply(c.test.desi);
+    form.Resolve(neri, FormImport::kSkipRows);
+    const FormImport::Plan plan = form.Apply(c.test.choices);
     QCOMPARE(c.Matrix(), QStringLiteral("3 0|0 0;0 0|0 0;0 0|0 0;0 0|0 0;1 0|0 2"));
     QCOMPARE(plan.leftOut.size(), 3);
     QCOMPARE(plan.leftOut[0].line, 2);
@@ -306,14 +308,14 @@ void TestDFormImport::rowsOfOneSubjectAreResolved()
     QCOMPARE(plan.leftOut[1].kept, 0);
 }
 
-void TestDFormImport::summaryTellsWhatWasTakenAndLeft()
+void TestFormImport::summaryTellsWhatWasTakenAndLeft()
 {
     Class c;
-    DFormImport form = c.Form("Name,A,B,C,D\nSomeone Else,2,,,\nRossi Mario,Someone Else,3,,\n"
-                              "Bianchi Elodie,1,,,\nrossi mario,4,,,\n");
-    ResolveAll(form, QStringLiteral("Someone Else"), DFormImport::kSkipRows);
+    FormImport form = c.Form("Name,A,B,C,D\nSomeone Else,2,,,\nRossi Mario,Someone Else,3,,\n"
+                             "Bianchi Elodie,1,,,\nrossi mario,4,,,\n");
+    ResolveAll(form, QStringLiteral("Someone Else"), FormImport::kSkipRows);
     ResolveAll(form, QStringLiteral("Rossi Mario"), 5);
-    const DFormImport::Plan plan = form.Apply(c.test.desi);
+    const FormImport::Plan plan = form.Apply(c.test.choices);
     QCOMPARE(form.Summary(plan, *language_),
              QString::fromUtf8("Answers taken in from 2 rows of the form.\n"
                                "\n"
@@ -325,7 +327,7 @@ void TestDFormImport::summaryTellsWhatWasTakenAndLeft()
                                "3. Verdi Luca, 4. Verdi Luca, 5. Neri Anna"));
     // Keeping the first row instead: the stranger's choice is left empty, and said so.
     ResolveAll(form, QStringLiteral("Rossi Mario"), 3);
-    DLanguage italian(DLanguage::Italian);
+    InterfaceLanguage italian(InterfaceLanguage::Italian);
     QCOMPARE(form.Summary(form.Build(), italian),
              QString::fromUtf8("Risposte importate da 2 righe del modulo.\n"
                                "\n"
@@ -340,7 +342,7 @@ void TestDFormImport::summaryTellsWhatWasTakenAndLeft()
                                "3. Verdi Luca, 4. Verdi Luca, 5. Neri Anna"));
 }
 
-void TestDFormImport::cancelledImportChangesNothing()
+void TestFormImport::cancelledImportChangesNothing()
 {
     Class c;
     QByteArray bytes = "Name,A,B,C,D\n";
@@ -349,31 +351,31 @@ void TestDFormImport::cancelledImportChangesNothing()
     bytes += "Rossi Mario,2,,,\n";
     // Reading told of its progress, and cancelled on its way.
     QList<qint64> told;
-    QVERIFY(!DFormImport::Read(bytes, QStringLiteral("form.csv"), c.test.subj.List(), c.test.desi,
-                               [&](qint64 done, qint64 total)
-                               {
-                                   told << done;
-                                   return done < total / 2;
-                               }));
+    QVERIFY(!FormImport::Read(bytes, QStringLiteral("form.csv"), c.test.subjects.List(), c.test.choices,
+                              [&](qint64 done, qint64 total)
+                              {
+                                  told << done;
+                                  return done < total / 2;
+                              }));
     QVERIFY(told.size() > 1);
-    std::unique_ptr<DFormImport> form =
-        DFormImport::Read(bytes, QStringLiteral("form.csv"), c.test.subj.List(), c.test.desi);
-    for (const DFormImport::Name& name : form->Problems())
-        form->Resolve(name, DFormImport::kSkipRows);
+    std::unique_ptr<FormImport> form =
+        FormImport::Read(bytes, QStringLiteral("form.csv"), c.test.subjects.List(), c.test.choices);
+    for (const FormImport::Name& name : form->Problems())
+        form->Resolve(name, FormImport::kSkipRows);
     const QByteArray before = c.test.file.ToBytes();
     qint64 last = 0;
-    const DFormImport::Plan plan = form->Apply(c.test.desi,
-                                               [&](qint64 done, qint64 total)
-                                               {
-                                                   last = done;
-                                                   return done < total - 1000;
-                                               });
+    const FormImport::Plan plan = form->Apply(c.test.choices,
+                                              [&](qint64 done, qint64 total)
+                                              {
+                                                  last = done;
+                                                  return done < total - 1000;
+                                              });
     QVERIFY(plan.cancelled);
     QVERIFY(last > 0);
     QCOMPARE(c.test.file.ToBytes(), before);
-    QVERIFY(!form->Apply(c.test.desi, [](qint64, qint64) { return true; }).cancelled);
-    QCOMPARE(c.test.desi.GetDesi(1, 1, 1), 2);
+    QVERIFY(!form->Apply(c.test.choices, [](qint64, qint64) { return true; }).cancelled);
+    QCOMPARE(c.test.choices.GetChoices(1, 1, 1), 2);
 }
 
-KC_TEST_MAIN(TestDFormImport)
+KC_TEST_MAIN(TestFormImport)
 #include "test_formimport.moc"

@@ -1,15 +1,15 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
-#include "kit/messages.h"
 #include "kit/dialogwidget.h"
+#include "kit/messages.h"
 #include "kit/pagewidget.h"
 #include "language/interfacelanguage.h"
-#include "pages/answerspage.h"
 #include "pages/analysispage.h"
-#include "pages/sociogrampage.h"
+#include "pages/answerspage.h"
 #include "pages/languagedialog.h"
 #include "pages/questionspage.h"
+#include "pages/sociogrampage.h"
 #include "pages/subjectspage.h"
 #include "tests/testsupport.h"
 
@@ -42,15 +42,15 @@ namespace
 // The whole window set over a test of three questions, in English at start.
 struct Windows
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TApplication windows{test, language};
-    TFormMain& form = windows.FormMain();
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    Application windows{test, language};
+    MainWindow& form = windows.mainWindow();
+    Messages::RealBoxesOnExit realBoxes;
 
     Windows()
     {
-        TestSupport::MakeMixedQuestions(test.ques.List());
+        TestSupport::MakeMixedQuestions(test.questions.List());
         form.SetArguments({});
         windows.Show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
@@ -60,11 +60,11 @@ struct Windows
     // Picks the language in the language dialog and confirms, as a user does.
     void SwitchTo(int choice)
     {
-        auto* dialog = form.findChild<TFormLang*>();
+        auto* dialog = form.findChild<LanguageDialog*>();
         dialog->show();
         QCoreApplication::processEvents();
-        dialog->Lb->setCurrentRow(choice);
-        QTest::mouseClick(dialog->OkBb, Qt::LeftButton);
+        dialog->languageList->setCurrentRow(choice);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         // The toolkit posts its language change to every widget.
         QCoreApplication::processEvents();
     }
@@ -171,7 +171,7 @@ QStringList CutTexts(QWidget* root)
 }
 } // namespace
 
-class TestTApplication : public QObject
+class TestApplication : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -181,13 +181,13 @@ private Q_SLOTS:
 
 // Message boxes, file dialogs and the dialogs' own buttons speak the
 // language chosen at run time, and English again after switching back.
-void TestTApplication::toolkitTextsFollowTheLanguage()
+void TestApplication::toolkitTextsFollowTheLanguage()
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm")))
         QSKIP("the toolkit's translations are not installed (tools/setup.sh installs them)");
     Windows w;
-    auto* lang = w.form.findChild<TFormLang*>();
-    const auto question = [&] { DMessages::ShowQuestion(w.language, 40010); };
+    auto* language = w.form.findChild<LanguageDialog*>();
+    const auto question = [&] { Messages::ShowQuestion(w.language, 40010); };
     const auto buttonsOf = [](QWidget* box)
     {
         QStringList texts;
@@ -197,10 +197,10 @@ void TestTApplication::toolkitTextsFollowTheLanguage()
         return texts;
     };
 
-    w.SwitchTo(DLanguage::Italian);
+    w.SwitchTo(InterfaceLanguage::Italian);
     WithModal(question, [&](QWidget* box) { QCOMPARE(buttonsOf(box), (QStringList{"&No", "&Sì", "Annulla"})); });
-    QCOMPARE(lang->OkBb->text(), QStringLiteral("OK"));
-    QCOMPARE(lang->CancelB->text(), QStringLiteral("Annulla"));
+    QCOMPARE(language->okButton->text(), QStringLiteral("OK"));
+    QCOMPARE(language->cancelButton->text(), QStringLiteral("Annulla"));
     WithModal([&] { w.form.AskOpenPath(); },
               [&](QWidget* dialog)
               {
@@ -217,9 +217,9 @@ void TestTApplication::toolkitTextsFollowTheLanguage()
     QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Cartella"));
     QCOMPARE(QLocale().language(), QLocale::Italian);
 
-    w.SwitchTo(DLanguage::English);
+    w.SwitchTo(InterfaceLanguage::English);
     WithModal(question, [&](QWidget* box) { QCOMPARE(buttonsOf(box), (QStringList{"&No", "&Yes", "Cancel"})); });
-    QCOMPARE(lang->CancelB->text(), QStringLiteral("Cancel"));
+    QCOMPARE(language->cancelButton->text(), QStringLiteral("Cancel"));
     WithModal([&] { w.form.AskOpenPath(); },
               [&](QWidget* dialog) { QVERIFY(TextsOf(dialog).contains(QStringLiteral("Look in:"))); });
     QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Folder"));
@@ -227,11 +227,11 @@ void TestTApplication::toolkitTextsFollowTheLanguage()
 
 // Walks every page, options panel and dialog in both languages, switched at
 // run time: no drop-down item, title or label is cut.
-void TestTApplication::everyTextFitsItsControl()
+void TestApplication::everyTextFitsItsControl()
 {
     Windows w;
     QStringList cut;
-    const TFormPages& pages = w.form.Pages();
+    const MainPages& pages = w.form.Pages();
     // The dialogs that pages open, each looked at while it is up.
     const auto look = [&cut](QDialog& dialog)
     {
@@ -241,38 +241,40 @@ void TestTApplication::everyTextFitsItsControl()
         dialog.hide();
         return int(QDialog::Rejected);
     };
-    for (TFormPage* page : w.form.PageList())
+    for (PageWidget* page : w.form.PageList())
         page->SetDialogExec(look);
 
-    for (int language : {DLanguage::English, DLanguage::Italian})
+    for (int language : {InterfaceLanguage::English, InterfaceLanguage::Italian})
     {
         w.SwitchTo(language);
-        for (int tab = 0; tab < w.form.PageControl->count(); ++tab)
+        for (int tab = 0; tab < w.form.pageTabs->count(); ++tab)
         {
-            w.form.PageControl->setCurrentIndex(tab);
+            w.form.pageTabs->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            TFormPage* page = w.form.PageList().at(tab);
+            PageWidget* page = w.form.PageList().at(tab);
             // The analyses' options panels are shown by their first button.
-            if (auto* graph = qobject_cast<TFormGraph*>(page); graph && !graph->OptPn->isVisible())
-                QTest::mouseClick(graph->OptSb, Qt::LeftButton);
-            if (auto* soc = qobject_cast<TFormGraphSoc*>(page); soc && !soc->OptPn->isVisible())
-                QTest::mouseClick(soc->OptSb, Qt::LeftButton);
+            if (auto* analyses = qobject_cast<AnalysisPage*>(page); analyses && !analyses->optionsPanel->isVisible())
+                QTest::mouseClick(analyses->optionsButton, Qt::LeftButton);
+            if (auto* sociogram = qobject_cast<SociogramPage*>(page);
+                sociogram && !sociogram->optionsPanel->isVisible())
+                QTest::mouseClick(sociogram->optionsButton, Qt::LeftButton);
             Settle();
             cut << CutTexts(page);
         }
         // The options and import dialogs, opened by their buttons on their pages' tabs.
-        const std::pair<int, QToolButton*> openers[] = {{0, static_cast<TFormQues*>(pages.FormQues)->OptionsSb},
-                                                        {1, static_cast<TFormSubj*>(pages.FormSubj)->OptionsSb},
-                                                        {1, static_cast<TFormSubj*>(pages.FormSubj)->ImpClipSb},
-                                                        {2, static_cast<TFormDesi*>(pages.FormDesi)->OptionsSb}};
+        const std::pair<int, QToolButton*> openers[] = {
+            {0, static_cast<QuestionsPage*>(pages.questionsPage)->optionsButton},
+            {1, static_cast<SubjectsPage*>(pages.subjectsPage)->optionsButton},
+            {1, static_cast<SubjectsPage*>(pages.subjectsPage)->importClipboardButton},
+            {2, static_cast<AnswersPage*>(pages.answersPage)->optionsButton}};
         for (const auto& [tab, button] : openers)
         {
-            w.form.PageControl->setCurrentIndex(tab);
+            w.form.pageTabs->setCurrentIndex(tab);
             QCoreApplication::processEvents();
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        for (TFormDialog* dialog : w.form.findChildren<TFormDialog*>())
-            if (dialog->inherits("TFormLang") || dialog->inherits("TFormInfo"))
+        for (DialogWidget* dialog : w.form.findChildren<DialogWidget*>())
+            if (dialog->inherits("LanguageDialog") || dialog->inherits("InformationDialog"))
                 look(*dialog);
         cut << CutTexts(&w.form);
     }
@@ -280,5 +282,5 @@ void TestTApplication::everyTextFitsItsControl()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-KC_TEST_MAIN(TestTApplication)
+KC_TEST_MAIN(TestApplication)
 #include "test_application.moc"

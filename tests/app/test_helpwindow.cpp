@@ -26,7 +26,7 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& title)
 }
 } // namespace
 
-class TestTFormHelp : public QObject
+class TestHelpWindow : public QObject
 {
     Q_OBJECT
 
@@ -38,10 +38,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("word");
-        QTest::newRow("English") << int(DLanguage::English) << QStringLiteral("Kaleidocircle user guide")
+        QTest::newRow("English") << int(InterfaceLanguage::English) << QStringLiteral("Kaleidocircle user guide")
                                  << QStringLiteral("8. Target graph") << QStringLiteral("The categories panel")
                                  << QStringLiteral("SOCIOGRAM");
-        QTest::newRow("Italian") << int(DLanguage::Italian) << QStringLiteral("Guida per l'utente di Kaleidocircle")
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian)
+                                 << QStringLiteral("Guida per l'utente di Kaleidocircle")
                                  << QStringLiteral("8. Grafico a bersaglio")
                                  << QStringLiteral("Il pannello delle categorie") << QStringLiteral("sociogramma");
     }
@@ -56,44 +57,44 @@ private Q_SLOTS:
         QFETCH(QString, chapter);
         QFETCH(QString, section);
         QFETCH(QString, word);
-        DLanguage lang(language);
-        TFormHelp help(lang);
+        InterfaceLanguage interfaceLanguage(language);
+        HelpWindow help(interfaceLanguage);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.windowTitle(), title);
 
-        QTreeWidgetItem* chapterItem = FindItem(help.ContentsTv, chapter);
+        QTreeWidgetItem* chapterItem = FindItem(help.contentsTree, chapter);
         QVERIFY(chapterItem);
-        QTreeWidgetItem* sectionItem = FindItem(help.ContentsTv, section);
+        QTreeWidgetItem* sectionItem = FindItem(help.contentsTree, section);
         QVERIFY(sectionItem);
         QCOMPARE(sectionItem->parent(), chapterItem);
 
-        help.ContentsTv->scrollToItem(sectionItem);
-        const QRect rect = help.ContentsTv->visualItemRect(sectionItem);
-        QTest::mouseClick(help.ContentsTv->viewport(), Qt::LeftButton, {}, rect.center());
-        QCOMPARE(help.GuideTb->textCursor().block().text().simplified(), section);
-        QVERIFY(help.GuideTb->verticalScrollBar()->value() > 0);
+        help.contentsTree->scrollToItem(sectionItem);
+        const QRect rect = help.contentsTree->visualItemRect(sectionItem);
+        QTest::mouseClick(help.contentsTree->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(help.guideBrowser->textCursor().block().text().simplified(), section);
+        QVERIFY(help.guideBrowser->verticalScrollBar()->value() > 0);
 
-        help.FindEd->setFocus();
-        QTest::keyClicks(help.FindEd, word);
-        QTest::keyClick(help.FindEd, Qt::Key_Return);
-        QCOMPARE(help.GuideTb->textCursor().selectedText().toLower(), word.toLower());
-        const int first = help.GuideTb->textCursor().position();
-        QTest::keyClick(help.FindEd, Qt::Key_Return);
-        QVERIFY(help.GuideTb->textCursor().position() != first);
-        QVERIFY(help.StatusSt->text().isEmpty());
+        help.findEdit->setFocus();
+        QTest::keyClicks(help.findEdit, word);
+        QTest::keyClick(help.findEdit, Qt::Key_Return);
+        QCOMPARE(help.guideBrowser->textCursor().selectedText().toLower(), word.toLower());
+        const int first = help.guideBrowser->textCursor().position();
+        QTest::keyClick(help.findEdit, Qt::Key_Return);
+        QVERIFY(help.guideBrowser->textCursor().position() != first);
+        QVERIFY(help.statusLabel->text().isEmpty());
 
-        help.FindEd->clear();
-        QTest::keyClicks(help.FindEd, QStringLiteral("zzqxw"));
-        QTest::keyClick(help.FindEd, Qt::Key_Return);
-        QVERIFY(help.StatusSt->text().contains(QStringLiteral("\"zzqxw\"")));
+        help.findEdit->clear();
+        QTest::keyClicks(help.findEdit, QStringLiteral("zzqxw"));
+        QTest::keyClick(help.findEdit, Qt::Key_Return);
+        QVERIFY(help.statusLabel->text().contains(QStringLiteral("\"zzqxw\"")));
     }
 
     void picturesAreBuiltIn_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(DLanguage::English);
-        QTest::newRow("Italian") << int(DLanguage::Italian);
+        QTest::newRow("English") << int(InterfaceLanguage::English);
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian);
     }
 
     // Every picture the guide shows is in the program, a picture of the page
@@ -101,20 +102,21 @@ private Q_SLOTS:
     void picturesAreBuiltIn()
     {
         QFETCH(int, language);
-        DLanguage lang(language);
-        TFormHelp help(lang);
-        const QString suffix = language == DLanguage::Italian ? QStringLiteral("-ita.png") : QStringLiteral("-eng.png");
+        InterfaceLanguage interfaceLanguage(language);
+        HelpWindow help(interfaceLanguage);
+        const QString suffix =
+            language == InterfaceLanguage::Italian ? QStringLiteral("-ita.png") : QStringLiteral("-eng.png");
         static const QRegularExpression image(QStringLiteral("<img\\s[^>]*>"));
         static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
         static const QRegularExpression alt(QStringLiteral("alt=\"[^\"]*\\w[^\"]*\""));
         int pictures = 0;
-        for (const QRegularExpressionMatch& tag : image.globalMatch(DHelpGuide::Html(language)))
+        for (const QRegularExpressionMatch& tag : image.globalMatch(HelpGuide::Html(language)))
         {
             const QString name = source.match(tag.captured()).captured(1);
             QVERIFY2(name.endsWith(suffix), qPrintable(name));
             QVERIFY2(alt.match(tag.captured()).hasMatch(), qPrintable(name));
-            const QImage picture =
-                QImage::fromData(help.GuideTb->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray());
+            const QImage picture = QImage::fromData(
+                help.guideBrowser->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray());
             QVERIFY2(picture.width() >= 600 && picture.height() >= 400, qPrintable(name));
             ++pictures;
         }
@@ -125,22 +127,22 @@ private Q_SLOTS:
     // guide and its contents in the new language.
     void followsTheLanguage()
     {
-        DLanguage lang(DLanguage::English);
-        TFormHelp help(lang);
-        QVERIFY(FindItem(help.ContentsTv, QStringLiteral("9. Sociogram")));
-        lang.SetLanguage(DLanguage::Italian);
-        help.ViewDesc();
-        QVERIFY(FindItem(help.ContentsTv, QStringLiteral("9. Sociogramma")));
-        QVERIFY(!FindItem(help.ContentsTv, QStringLiteral("9. Sociogram")));
-        QCOMPARE(help.FindBb->text(), QStringLiteral("Trova &successivo"));
+        InterfaceLanguage interfaceLanguage(InterfaceLanguage::English);
+        HelpWindow help(interfaceLanguage);
+        QVERIFY(FindItem(help.contentsTree, QStringLiteral("9. Sociogram")));
+        interfaceLanguage.SetLanguage(InterfaceLanguage::Italian);
+        help.ViewDescription();
+        QVERIFY(FindItem(help.contentsTree, QStringLiteral("9. Sociogramma")));
+        QVERIFY(!FindItem(help.contentsTree, QStringLiteral("9. Sociogram")));
+        QCOMPARE(help.findButton->text(), QStringLiteral("Trova &successivo"));
     }
 
     // Without a program for PDF documents the window says so, naming the file,
     // instead of doing nothing.
     void pdfWithoutViewer()
     {
-        DLanguage lang(DLanguage::English);
-        TFormHelp help(lang);
+        InterfaceLanguage interfaceLanguage(InterfaceLanguage::English);
+        HelpWindow help(interfaceLanguage);
         QList<QUrl> asked;
         help.SetUrlOpener(
             [&](const QUrl& url)
@@ -148,26 +150,26 @@ private Q_SLOTS:
                 asked << url;
                 return false;
             });
-        QTest::mouseClick(help.PdfBb, Qt::LeftButton);
-        QVERIFY(help.StatusSt->text().contains(lang.GetHelpFile()));
+        QTest::mouseClick(help.pdfButton, Qt::LeftButton);
+        QVERIFY(help.statusLabel->text().contains(interfaceLanguage.GetHelpFile()));
     }
 
     // F1 in the main window opens the guide; asking again shows the same window.
     void openedFromTheMainWindow()
     {
-        DTest test;
-        DLanguage lang(DLanguage::English);
-        TFormMain main(test, lang);
+        SociometricTest test;
+        InterfaceLanguage interfaceLanguage(InterfaceLanguage::English);
+        MainWindow main(test, interfaceLanguage);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QTest::keyClick(&main, Qt::Key_F1);
-        const QList<TFormHelp*> windows = main.findChildren<TFormHelp*>();
+        const QList<HelpWindow*> windows = main.findChildren<HelpWindow*>();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->isVisible());
-        main.HelpAc->trigger();
-        QCOMPARE(main.findChildren<TFormHelp*>().size(), 1);
+        main.helpAction->trigger();
+        QCOMPARE(main.findChildren<HelpWindow*>().size(), 1);
     }
 };
 
-KC_TEST_MAIN(TestTFormHelp)
+KC_TEST_MAIN(TestHelpWindow)
 #include "test_helpwindow.moc"

@@ -23,7 +23,7 @@
 namespace
 {
 // A page that logs every Draw with whether its tab was shown at the time.
-class LogPage : public TFormPage
+class LogPage : public PageWidget
 {
 public:
     LogPage(QStringList& log, const QString& name, bool withScrollBox) : log_(log), name_(name)
@@ -50,11 +50,11 @@ private:
 // dialog answered by the test.
 struct Shell
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TFormMain form{test, language};
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    MainWindow form{test, language};
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList draws;
     int questions = 0;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
@@ -68,15 +68,15 @@ struct Shell
 
     explicit Shell(const QStringList& arguments = {})
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox(
             [this](const QString&, const QString& text)
             {
                 ++questions;
                 [&] { QCOMPARE(text, QStringLiteral("The test is changed. Do you want to save it?")); }();
                 return answer;
             });
-        DMessages::SetChoiceBox(
+        Messages::SetChoiceBox(
             [this](const QString&, const QString& text, const QStringList& buttons)
             {
                 choices << text;
@@ -91,14 +91,14 @@ struct Shell
                 return savePath;
             });
         form.SetArguments(arguments);
-        TFormPages pages;
-        pages.FormQues = new LogPage(draws, QStringLiteral("ques"), false);
-        pages.FormSubj = new LogPage(draws, QStringLiteral("subj"), false);
-        pages.FormDesi = new LogPage(draws, QStringLiteral("desi"), false);
-        pages.FormGraphBar = new LogPage(draws, QStringLiteral("bar"), true);
-        pages.FormGraphTar = new LogPage(draws, QStringLiteral("tar"), true);
-        pages.FormGraphSoc = new LogPage(draws, QStringLiteral("soc"), true);
-        pages.FormGraphMet = new LogPage(draws, QStringLiteral("met"), true);
+        MainPages pages;
+        pages.questionsPage = new LogPage(draws, QStringLiteral("ques"), false);
+        pages.subjectsPage = new LogPage(draws, QStringLiteral("subj"), false);
+        pages.answersPage = new LogPage(draws, QStringLiteral("desi"), false);
+        pages.barGraphPage = new LogPage(draws, QStringLiteral("bar"), true);
+        pages.targetDiagramPage = new LogPage(draws, QStringLiteral("tar"), true);
+        pages.sociogramPage = new LogPage(draws, QStringLiteral("soc"), true);
+        pages.metricTablePage = new LogPage(draws, QStringLiteral("met"), true);
         form.SetPages(pages);
     }
 
@@ -114,7 +114,7 @@ struct Shell
     // A change made by the user, followed by the input event that carried it.
     void UserChange(int answers)
     {
-        test.answ.num.SetValue(answers, true);
+        test.answers.number.SetValue(answers, true);
         QTest::keyClick(&form, Qt::Key_Shift);
         QCoreApplication::processEvents();
     }
@@ -124,7 +124,7 @@ struct Shell
     void Open(const QString& path)
     {
         openPath = path;
-        form.LoadAc->trigger();
+        form.loadAction->trigger();
     }
 
     // Ctrl+S typed into the window, as the user would.
@@ -141,28 +141,28 @@ struct Shell
 // is released at once.
 bool LockedElsewhere(const QString& path)
 {
-    DFileLock probe;
-    return probe.Lock(path) == DFileLock::State::HeldElsewhere;
+    FileLock probe;
+    return probe.Lock(path) == FileLock::State::HeldElsewhere;
 }
 
 // The message naming the holder of a lock that this very process took.
-QString HeldHereMessage(const DLanguage& language, int id, const QString& path)
+QString HeldHereMessage(const InterfaceLanguage& language, int id, const QString& path)
 {
-    return language.GetMsg(
+    return language.GetMessage(
         id, {path, int(QCoreApplication::applicationPid()), TestSupport::OwnProgram(), QSysInfo::machineHostName()});
 }
 
 int StoredAnswers(const QString& path)
 {
-    DTest test;
+    SociometricTest test;
     test.file.Read(path);
-    return test.answ.num.GetValue();
+    return test.answers.number.GetValue();
 }
 
 void WriteTestFile(const QString& path, int answers)
 {
-    DTest test;
-    test.answ.num.SetValue(answers, true);
+    SociometricTest test;
+    test.answers.number.SetValue(answers, true);
     test.file.Write(path);
 }
 
@@ -170,7 +170,7 @@ const QString kTitle = QStringLiteral("Kaleidocircle");
 const QString kReadOnly = QStringLiteral(" (read-only)");
 } // namespace
 
-class TestTFormMain : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -184,12 +184,12 @@ private Q_SLOTS:
         Shell shell;
         QVERIFY(shell.Show());
         QCOMPARE(shell.Caption(), kTitle);
-        QCOMPARE(shell.form.PageControl->currentIndex(), 0);
+        QCOMPARE(shell.form.pageTabs->currentIndex(), 0);
         QCOMPARE(shell.draws, QStringList{QStringLiteral("ques+")});
 
         shell.savePath = first;
         shell.UserChange(6);
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + first);
         QCOMPARE(StoredAnswers(first), 6);
 
@@ -197,10 +197,10 @@ private Q_SLOTS:
         shell.UserChange(7);
         shell.draws.clear();
         shell.answer = QMessageBox::No;
-        shell.form.NewAc->trigger();
+        shell.form.newAction->trigger();
         QCOMPARE(shell.questions, 1);
         QCOMPARE(shell.Caption(), kTitle);
-        QCOMPARE(shell.test.answ.num.GetValue(), 3);
+        QCOMPARE(shell.test.answers.number.GetValue(), 3);
         const QStringList all = {QStringLiteral("ques+"), QStringLiteral("subj-"), QStringLiteral("desi-"),
                                  QStringLiteral("bar-"),  QStringLiteral("tar-"),  QStringLiteral("soc-"),
                                  QStringLiteral("met-")};
@@ -208,19 +208,19 @@ private Q_SLOTS:
 
         shell.openPath = first;
         shell.draws.clear();
-        shell.form.LoadAc->trigger();
+        shell.form.loadAction->trigger();
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + first);
-        QCOMPARE(shell.test.answ.num.GetValue(), 6);
+        QCOMPARE(shell.test.answers.number.GetValue(), 6);
         QCOMPARE(shell.draws, all);
 
         // A cancelled dialog and a file that is no test leave the caption.
         shell.openPath.clear();
-        shell.form.LoadAc->trigger();
+        shell.form.loadAction->trigger();
         shell.openPath = junk;
-        shell.form.LoadAc->trigger();
-        QCOMPARE(shell.errors, QStringList{shell.language.GetErr(60020, {junk})});
+        shell.form.loadAction->trigger();
+        QCOMPARE(shell.errors, QStringList{shell.language.GetError(60020, {junk})});
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + first);
-        QCOMPARE(shell.test.answ.num.GetValue(), 6);
+        QCOMPARE(shell.test.answers.number.GetValue(), 6);
     }
 
     void compareWithAnotherTest()
@@ -232,27 +232,29 @@ private Q_SLOTS:
         TestSupport::WriteFile(junk, QByteArray(200, 'x'));
         Shell shell;
         QStringList compared;
-        shell.form.SetCompareDialog([&](std::unique_ptr<DTest> test, const QString& path)
-                                    { compared << path + QStringLiteral(": %1").arg(test->answ.num.GetValue()); });
+        shell.form.SetCompareDialog(
+            [&](std::unique_ptr<SociometricTest> test, const QString& path)
+            { compared << path + QStringLiteral(": %1").arg(test->answers.number.GetValue()); });
         QVERIFY(shell.Show());
         const QByteArray before = shell.test.file.ToBytes();
 
         // Read apart: the current test neither takes the other's contents
         // nor counts as changed, and no step is made.
         shell.openPath = other;
-        shell.form.CompareAc->trigger();
+        shell.form.compareAction->trigger();
         QCOMPARE(compared, QStringList{other + QStringLiteral(": 8")});
         QCOMPARE(shell.test.file.ToBytes(), before);
         QVERIFY(!shell.test.IsChangedByUser());
-        QVERIFY(!shell.form.UndoAc->isEnabled());
+        QVERIFY(!shell.form.undoAction->isEnabled());
 
         // A cancelled dialog shows nothing; a file that is no test names it.
         shell.openPath.clear();
-        shell.form.CompareAc->trigger();
+        shell.form.compareAction->trigger();
         shell.openPath = junk;
-        shell.form.CompareAc->trigger();
+        shell.form.compareAction->trigger();
         QCOMPARE(compared.size(), 1);
-        QCOMPARE(shell.errors, QStringList{shell.language.GetErr(34950, {junk, shell.language.GetErr(60020, {junk})})});
+        QCOMPARE(shell.errors,
+                 QStringList{shell.language.GetError(34950, {junk, shell.language.GetError(60020, {junk})})});
         QCOMPARE(shell.test.file.ToBytes(), before);
     }
 
@@ -281,9 +283,9 @@ private Q_SLOTS:
         Shell shell(argument.isEmpty() ? QStringList() : QStringList{path, QStringLiteral("ignored")});
         QVERIFY(shell.Show());
         QCOMPARE(shell.Caption(), opened ? kTitle + QStringLiteral(" - ") + path : kTitle);
-        QCOMPARE(shell.test.answ.num.GetValue(), opened ? 8 : 3);
-        QCOMPARE(shell.errors, failed ? QStringList{shell.language.GetErr(60020, {path})} : QStringList());
-        QVERIFY(!shell.form.SaveAc->isEnabled());
+        QCOMPARE(shell.test.answers.number.GetValue(), opened ? 8 : 3);
+        QCOMPARE(shell.errors, failed ? QStringList{shell.language.GetError(60020, {path})} : QStringList());
+        QVERIFY(!shell.form.saveAction->isEnabled());
     }
 
     void saveFollowsUserChanges()
@@ -292,42 +294,42 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("saved.KalCir"));
         Shell shell;
         QVERIFY(shell.Show());
-        QVERIFY(!shell.form.SaveAc->isEnabled());
-        QVERIFY(shell.form.SaveAsAc->isEnabled());
+        QVERIFY(!shell.form.saveAction->isEnabled());
+        QVERIFY(shell.form.saveAsAction->isEnabled());
 
         shell.UserChange(4);
-        QVERIFY(shell.form.SaveAc->isEnabled());
+        QVERIFY(shell.form.saveAction->isEnabled());
 
         // Never saved: Save asks for a name; cancelling writes nothing.
-        shell.form.SaveAc->trigger();
+        shell.form.saveAction->trigger();
         QCOMPARE(shell.saveDialogs, 1);
         QCOMPARE(shell.Caption(), kTitle);
-        QVERIFY(shell.form.SaveAc->isEnabled());
+        QVERIFY(shell.form.saveAction->isEnabled());
         QVERIFY(QDir(dir.path()).isEmpty());
 
         shell.savePath = path;
-        shell.form.SaveAc->trigger();
+        shell.form.saveAction->trigger();
         QCOMPARE(shell.saveDialogs, 2);
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + path);
-        QVERIFY(!shell.form.SaveAc->isEnabled());
+        QVERIFY(!shell.form.saveAction->isEnabled());
 
         // With a file name Save writes straight to it.
         shell.UserChange(9);
-        QVERIFY(shell.form.SaveAc->isEnabled());
-        shell.form.SaveAc->trigger();
+        QVERIFY(shell.form.saveAction->isEnabled());
+        shell.form.saveAction->trigger();
         QCOMPARE(shell.saveDialogs, 2);
         QCOMPARE(StoredAnswers(path), 9);
-        QVERIFY(!shell.form.SaveAc->isEnabled());
+        QVERIFY(!shell.form.saveAction->isEnabled());
 
         // A failed Save as keeps the file name and the caption.
         shell.UserChange(2);
         shell.savePath = dir.filePath(QStringLiteral("no/such/dir.KalCir"));
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QCOMPARE(shell.errors,
                  QStringList{QStringLiteral("Cannot write \"%1\": No such file or directory").arg(shell.savePath)});
         QCOMPARE(shell.test.file.FileName(), path);
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + path);
-        QVERIFY(shell.form.SaveAc->isEnabled());
+        QVERIFY(shell.form.saveAction->isEnabled());
     }
 
     void closing_data()
@@ -367,8 +369,8 @@ private Q_SLOTS:
             file = dir.filePath(QStringLiteral("test.KalCir"));
             shell.UserChange(5);
             shell.savePath = file;
-            QVERIFY(shell.form.SaveAsAc->isEnabled());
-            shell.form.SaveAsAc->trigger();
+            QVERIFY(shell.form.saveAsAction->isEnabled());
+            shell.form.saveAsAction->trigger();
         }
         else if (!saveAs.isEmpty())
             file = dir.filePath(saveAs);
@@ -377,13 +379,13 @@ private Q_SLOTS:
             shell.UserChange(7);
         shell.answer = static_cast<QMessageBox::StandardButton>(answer);
 
-        shell.form.ExitAc->trigger();
+        shell.form.exitAction->trigger();
         QCOMPARE(shell.questions, changed ? 1 : 0);
         QCOMPARE(shell.form.isVisible(), !closes);
         QCOMPARE(shell.errors.size(), saveAs.startsWith(QStringLiteral("no/")) ? 1 : 0);
         QCOMPARE(QFileInfo::exists(file) ? StoredAnswers(file) : 0, stored);
         // Whatever happened, the open test is intact.
-        QCOMPARE(shell.test.answ.num.GetValue(), changed ? 7 : 5);
+        QCOMPARE(shell.test.answers.number.GetValue(), changed ? 7 : 5);
         QCOMPARE(shell.test.IsChangedByUser(), changed && stored != 7);
     }
 
@@ -409,8 +411,8 @@ private Q_SLOTS:
         const QString locked = dir.filePath(QStringLiteral("locked.KalCir"));
         WriteTestFile(previous, 5);
         WriteTestFile(locked, 8);
-        DFileLock other;
-        QCOMPARE(other.Lock(locked), DFileLock::State::Held);
+        FileLock other;
+        QCOMPARE(other.Lock(locked), FileLock::State::Held);
 
         Shell shell(commandLine ? QStringList{locked} : QStringList());
         shell.choice = choice;
@@ -426,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(shell.errors.isEmpty());
         const QString before = commandLine ? kTitle : kTitle + QStringLiteral(" - ") + previous;
         QCOMPARE(shell.Caption(), opened ? kTitle + QStringLiteral(" - ") + locked + kReadOnly : before);
-        QCOMPARE(shell.test.answ.num.GetValue(), opened ? 8 : commandLine ? 3 : 5);
+        QCOMPARE(shell.test.answers.number.GetValue(), opened ? 8 : commandLine ? 3 : 5);
         QCOMPARE(shell.test.file.FileName(), opened ? locked : commandLine ? QString() : previous);
         // The other holder keeps its lock; the previous file is released
         // only when another one took its place.
@@ -434,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(LockedElsewhere(locked));
         if (!commandLine)
             QCOMPARE(LockedElsewhere(previous), !opened);
-        QVERIFY(!shell.form.SaveAc->isEnabled());
+        QVERIFY(!shell.form.saveAction->isEnabled());
     }
 
     void readOnlyTestSavesOnlyInANewFile()
@@ -443,8 +445,8 @@ private Q_SLOTS:
         const QString locked = dir.filePath(QStringLiteral("locked.KalCir"));
         const QString copy = dir.filePath(QStringLiteral("copy.KalCir"));
         WriteTestFile(locked, 8);
-        DFileLock other;
-        QCOMPARE(other.Lock(locked), DFileLock::State::Held);
+        FileLock other;
+        QCOMPARE(other.Lock(locked), FileLock::State::Held);
         const QByteArray original = TestSupport::ReadFile(locked);
 
         Shell shell;
@@ -452,21 +454,21 @@ private Q_SLOTS:
         shell.Open(locked);
         shell.UserChange(9);
         QVERIFY(shell.test.IsChangedByUser());
-        QVERIFY(!shell.form.SaveAc->isEnabled());
+        QVERIFY(!shell.form.saveAction->isEnabled());
         shell.TypeSave();
         QCOMPARE(shell.saveDialogs, 0);
         QCOMPARE(TestSupport::ReadFile(locked), original);
 
         // Save as onto the file the other instance holds is refused.
         shell.savePath = locked;
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QCOMPARE(shell.errors, QStringList{HeldHereMessage(shell.language, 36660, locked)});
         QCOMPARE(TestSupport::ReadFile(locked), original);
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + locked + kReadOnly);
 
         // Save as elsewhere writes there and holds that file from now on.
         shell.savePath = copy;
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QCOMPARE(shell.errors.size(), 1);
         QCOMPARE(StoredAnswers(copy), 9);
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + copy);
@@ -476,7 +478,7 @@ private Q_SLOTS:
 
         // The same keys save now that the file is the window's own.
         shell.UserChange(4);
-        QVERIFY(shell.form.SaveAc->isEnabled());
+        QVERIFY(shell.form.saveAction->isEnabled());
         shell.TypeSave();
         QCOMPARE(StoredAnswers(copy), 4);
         QCOMPARE(shell.saveDialogs, 2);
@@ -502,18 +504,18 @@ private Q_SLOTS:
         shell.Open(b);
         QVERIFY(!LockedElsewhere(a));
         QVERIFY(LockedElsewhere(b));
-        shell.form.NewAc->trigger();
+        shell.form.newAction->trigger();
         QVERIFY(!LockedElsewhere(b));
 
         shell.Open(a);
         shell.savePath = a;
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QVERIFY(LockedElsewhere(a));
         shell.savePath = c;
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QVERIFY(!LockedElsewhere(a));
         QVERIFY(LockedElsewhere(c));
-        shell.form.ExitAc->trigger();
+        shell.form.exitAction->trigger();
         QVERIFY(!shell.form.isVisible());
         QVERIFY(!LockedElsewhere(c));
         QVERIFY(shell.choices.isEmpty());
@@ -535,12 +537,12 @@ private Q_SLOTS:
         Shell shell;
         QVERIFY(shell.Show());
         shell.Open(path);
-        DFileLock lock;
-        QCOMPARE(lock.Lock(path), DFileLock::State::Unavailable);
-        QCOMPARE(shell.choices, QStringList{shell.language.GetMsg(36640, {path, lock.Reason()})});
+        FileLock lock;
+        QCOMPARE(lock.Lock(path), FileLock::State::Unavailable);
+        QCOMPARE(shell.choices, QStringList{shell.language.GetMessage(36640, {path, lock.Reason()})});
         QCOMPARE(shell.choiceButtons, QStringList{QStringLiteral("OK")});
         QCOMPARE(shell.Caption(), kTitle + QStringLiteral(" - ") + path);
-        QCOMPARE(shell.test.answ.num.GetValue(), 8);
+        QCOMPARE(shell.test.answers.number.GetValue(), 8);
         QVERIFY(shell.errors.isEmpty());
     }
 
@@ -591,9 +593,9 @@ private Q_SLOTS:
             {
                 // The same answers, names first: another test of the same size.
                 const QByteArray before = TestSupport::ReadFile(path);
-                DTest other;
-                other.answ.num.SetValue(5, true);
-                other.answ.subjSort.SetNameSurname();
+                SociometricTest other;
+                other.answers.number.SetValue(5, true);
+                other.answers.subjectsSort.SetNameSurname();
                 other.file.Write(path);
                 QVERIFY(TestSupport::ReadFile(path) != before);
             }
@@ -606,13 +608,13 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(path));
         const QByteArray onDisk = TestSupport::ReadFile(path);
 
-        shell.form.SaveAc->trigger();
-        QCOMPARE(shell.choices, asks ? QStringList{shell.language.GetMsg(36670, {path})} : QStringList());
+        shell.form.saveAction->trigger();
+        QCOMPARE(shell.choices, asks ? QStringList{shell.language.GetMessage(36670, {path})} : QStringList());
         if (asks)
             QCOMPARE(shell.choiceButtons, (QStringList{QStringLiteral("Overwrite"), QStringLiteral("Cancel")}));
         QVERIFY(shell.errors.isEmpty());
         QCOMPARE(shell.test.IsChangedByUser(), !written);
-        QCOMPARE(shell.form.SaveAc->isEnabled(), !written);
+        QCOMPARE(shell.form.saveAction->isEnabled(), !written);
         if (!written)
         {
             QCOMPARE(TestSupport::ReadFile(path), onDisk);
@@ -622,7 +624,7 @@ private Q_SLOTS:
         // Its own save is no change on disk: the next Save asks nothing more.
         shell.choices.clear();
         shell.UserChange(2);
-        shell.form.SaveAc->trigger();
+        shell.form.saveAction->trigger();
         QVERIFY(shell.choices.isEmpty());
         QCOMPARE(StoredAnswers(path), 2);
     }
@@ -631,15 +633,16 @@ private Q_SLOTS:
     {
         Shell shell;
         QVERIFY(shell.Show());
-        QList<QToolButton*> buttons = shell.form.Panel1->findChildren<QToolButton*>();
+        QList<QToolButton*> buttons = shell.form.toolbarPanel->findChildren<QToolButton*>();
         // The button of the commands that do not fit shows only in a narrow window.
-        QVERIFY(shell.form.MoreSb->isHidden());
-        buttons.removeAll(shell.form.MoreSb);
+        QVERIFY(shell.form.moreButton->isHidden());
+        buttons.removeAll(shell.form.moreButton);
         std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
         const QList<QAction*> actions = {
-            shell.form.NewAc,  shell.form.LoadAc,   shell.form.SaveAc,       shell.form.SaveAsAc,  shell.form.UndoAc,
-            shell.form.RedoAc, shell.form.GroupsAc, shell.form.FormImportAc, shell.form.CompareAc, shell.form.ReportAc,
-            shell.form.LangAc, shell.form.InfoAc,   shell.form.HelpAc,       shell.form.ExitAc};
+            shell.form.newAction,     shell.form.loadAction,   shell.form.saveAction,     shell.form.saveAsAction,
+            shell.form.undoAction,    shell.form.redoAction,   shell.form.groupsAction,   shell.form.formImportAction,
+            shell.form.compareAction, shell.form.reportAction, shell.form.languageAction, shell.form.informationAction,
+            shell.form.helpAction,    shell.form.exitAction};
         const int lefts[] = {2, 57, 112, 167, 228, 283, 344, 399, 454, 509, 570, 631, 686, 747};
         const int hints[] = {10000, 10010, 10020, 10030, 26000, 26010, 34000,
                              27850, 34870, 28280, 10040, 10050, 10060, 10070};
@@ -648,7 +651,7 @@ private Q_SLOTS:
         {
             QCOMPARE(buttons[i]->geometry(), QRect(lefts[i], 2, 55, 55));
             QCOMPARE(buttons[i]->defaultAction(), actions[i]);
-            QCOMPARE(buttons[i]->toolTip(), shell.language.GetStr(hints[i]));
+            QCOMPARE(buttons[i]->toolTip(), shell.language.GetText(hints[i]));
             QVERIFY(!buttons[i]->icon().isNull());
         }
         // A hint, once asked for, stays up for 15 seconds.
@@ -670,24 +673,24 @@ private Q_SLOTS:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(&shell.form, &event);
         };
-        QScrollBar* soc = shell.form.Pages().FormGraphSoc->ScrollBox()->verticalScrollBar();
-        QScrollBar* bar = shell.form.Pages().FormGraphBar->ScrollBox()->verticalScrollBar();
-        QVERIFY(soc->singleStep() > 0);
+        QScrollBar* sociogram = shell.form.Pages().sociogramPage->ScrollBox()->verticalScrollBar();
+        QScrollBar* bar = shell.form.Pages().barGraphPage->ScrollBox()->verticalScrollBar();
+        QVERIFY(sociogram->singleStep() > 0);
 
         wheel(-120);
-        QCOMPARE(soc->value(), 0);
+        QCOMPARE(sociogram->value(), 0);
         QCOMPARE(bar->value(), 0);
 
-        shell.form.PageControl->setCurrentIndex(5);
+        shell.form.pageTabs->setCurrentIndex(5);
         wheel(-120);
-        QCOMPARE(soc->value(), soc->singleStep());
+        QCOMPARE(sociogram->value(), sociogram->singleStep());
         wheel(-240);
-        QCOMPARE(soc->value(), 3 * soc->singleStep());
+        QCOMPARE(sociogram->value(), 3 * sociogram->singleStep());
         // Fine-grained wheels scroll once a whole notch has added up.
         wheel(60);
-        QCOMPARE(soc->value(), 3 * soc->singleStep());
+        QCOMPARE(sociogram->value(), 3 * sociogram->singleStep());
         wheel(60);
-        QCOMPARE(soc->value(), 2 * soc->singleStep());
+        QCOMPARE(sociogram->value(), 2 * sociogram->singleStep());
         QCOMPARE(bar->value(), 0);
         QVERIFY(shell.errors.isEmpty());
     }
@@ -696,20 +699,20 @@ private Q_SLOTS:
     {
         QSettings(QStringLiteral("Zelvor"), QStringLiteral("Kaleidocircle")).clear();
         {
-            DLanguage language(DLanguage::Store::LoadAndSave);
-            QVERIFY(language.IsEng());
-            language.SetLanguage(DLanguage::Italian);
-            DTest test;
-            TApplication windows(test, language);
-            windows.FormMain().SetArguments({});
+            InterfaceLanguage language(InterfaceLanguage::Store::LoadAndSave);
+            QVERIFY(language.IsEnglish());
+            language.SetLanguage(InterfaceLanguage::Italian);
+            SociometricTest test;
+            Application windows(test, language);
+            windows.mainWindow().SetArguments({});
             windows.Show();
             QCoreApplication::processEvents();
-            TFormMain& form = windows.FormMain();
-            QCOMPARE(form.PageControl->tabText(0), DLanguage::GetStrIta(10500));
-            QCOMPARE(form.PageControl->tabText(6), DLanguage::GetStrIta(25000));
-            QCOMPARE(form.NewAc->toolTip(), DLanguage::GetStrIta(10000));
-            QCOMPARE(form.PageControl->count(), 7);
-            for (TFormPage* page : form.PageList())
+            MainWindow& form = windows.mainWindow();
+            QCOMPARE(form.pageTabs->tabText(0), InterfaceLanguage::GetTextItalian(10500));
+            QCOMPARE(form.pageTabs->tabText(6), InterfaceLanguage::GetTextItalian(25000));
+            QCOMPARE(form.newAction->toolTip(), InterfaceLanguage::GetTextItalian(10000));
+            QCOMPARE(form.pageTabs->count(), 7);
+            for (PageWidget* page : form.PageList())
                 QVERIFY(page && page->parentWidget());
             QVERIFY(form.close());
         }
@@ -717,9 +720,9 @@ private Q_SLOTS:
                      .value(QStringLiteral("Options/Language"))
                      .toInt(),
                  1);
-        QVERIFY(DLanguage(DLanguage::Store::LoadOnly).IsIta());
+        QVERIFY(InterfaceLanguage(InterfaceLanguage::Store::LoadOnly).IsItalian());
     }
 };
 
-KC_TEST_MAIN(TestTFormMain)
+KC_TEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

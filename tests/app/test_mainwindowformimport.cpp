@@ -18,15 +18,15 @@ private Q_SLOTS:
 
 void TestTFormMainFormImport::importIsOneStep()
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TApplication windows{test, language};
-    TFormMain& form = windows.FormMain();
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    Application windows{test, language};
+    MainWindow& form = windows.mainWindow();
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
     QStringList told;
-    DMessages::SetChoiceBox(
+    Messages::SetChoiceBox(
         [&](const QString&, const QString& text, const QStringList&)
         {
             told << text;
@@ -39,36 +39,36 @@ void TestTFormMainFormImport::importIsOneStep()
     form.SetFormImportDialog(
         [&]
         {
-            DFormImport import(DCsvReader::Parse("Name,A,B\n1,2,\n2,1,\n", "f"), QStringLiteral("f"), test.subj.List(),
-                               test.desi);
-            return import.Summary(import.Apply(test.desi), language);
+            FormImport import(CsvReader::Parse("Name,A,B\n1,2,\n2,1,\n", "f"), QStringLiteral("f"),
+                              test.subjects.List(), test.choices);
+            return import.Summary(import.Apply(test.choices), language);
         });
-    form.FormImportAc->trigger();
+    form.formImportAction->trigger();
     QVERIFY(errors.isEmpty());
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].startsWith(QStringLiteral("Answers taken in from 2 rows of the form.")), qPrintable(told[0]));
-    QCOMPARE(test.desi.GetDesi(1, 1, 1), 2);
+    QCOMPARE(test.choices.GetChoices(1, 1, 1), 2);
     QCOMPARE(form.UndoStack()->count(), 1);
-    QCOMPARE(form.UndoAc->text(), QStringLiteral("Undo: import of answers from a form"));
-    form.UndoAcExecute();
+    QCOMPARE(form.undoAction->text(), QStringLiteral("Undo: import of answers from a form"));
+    form.UndoActionExecute();
     QCOMPARE(test.file.ToBytes(), before);
-    form.RedoAcExecute();
-    QCOMPARE(test.desi.GetDesi(1, 1, 2), 1);
+    form.RedoActionExecute();
+    QCOMPARE(test.choices.GetChoices(1, 1, 2), 1);
 
     // A refused import is no step.
     form.SetFormImportDialog(
         [&]
         {
-            DMessages::Handle(language, "test",
-                              [&]
-                              {
-                                  DFormImport(DCsvReader::Parse("Name,A\n1,1\n", "f"), QStringLiteral("f"),
-                                              test.subj.List(), test.desi)
-                                      .Apply(test.desi);
-                              });
+            Messages::Handle(language, "test",
+                             [&]
+                             {
+                                 FormImport(CsvReader::Parse("Name,A\n1,1\n", "f"), QStringLiteral("f"),
+                                            test.subjects.List(), test.choices)
+                                     .Apply(test.choices);
+                             });
             return QString();
         });
-    form.FormImportAc->trigger();
+    form.formImportAction->trigger();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(form.UndoStack()->count(), 1);
     QCOMPARE(told.size(), 1);

@@ -3,8 +3,8 @@
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
-#include "pages/questionspage.h"
 #include "pages/commands/valuecommand.h"
+#include "pages/questionspage.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -21,11 +21,11 @@ namespace
 // dialog answered by the test.
 struct Shell
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TApplication windows{test, language};
-    TFormMain& form = windows.FormMain();
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    Application windows{test, language};
+    MainWindow& form = windows.mainWindow();
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
     int questions = 0;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
@@ -34,8 +34,8 @@ struct Shell
 
     Shell()
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox(
             [this](const QString&, const QString& text)
             {
                 ++questions;
@@ -64,21 +64,21 @@ struct Shell
         for (const QChar c : text)
             QTest::keyClicks(Focus(), QString(c));
     }
-    QString QuestionText(qint32 index) const { return test.ques.List().GetSelected(index).text.ToString(); }
+    QString QuestionText(qint32 index) const { return test.questions.List().GetSelected(index).text.ToString(); }
     QUndoStack& History() { return *form.UndoStack(); }
     // Save follows the input once the input has been handled.
     bool SaveEnabled() const
     {
         QCoreApplication::processEvents();
-        return form.SaveAc->isEnabled();
+        return form.saveAction->isEnabled();
     }
 };
 
 int StoredAnswers(const QString& path)
 {
-    DTest test;
+    SociometricTest test;
     test.file.Read(path);
-    return test.answ.num.GetValue();
+    return test.answers.number.GetValue();
 }
 } // namespace
 
@@ -95,10 +95,10 @@ private Q_SLOTS:
         Shell shell;
         QVERIFY(shell.Show());
         shell.savePath = dir.filePath(QStringLiteral("saved.KalCir"));
-        shell.form.SaveAsAc->trigger();
+        shell.form.saveAsAction->trigger();
         QVERIFY(!shell.SaveEnabled());
-        QVERIFY(!shell.form.UndoAc->isEnabled());
-        QCOMPARE(shell.form.UndoAc->toolTip(), QStringLiteral("Undo"));
+        QVERIFY(!shell.form.undoAction->isEnabled());
+        QCOMPARE(shell.form.undoAction->toolTip(), QStringLiteral("Undo"));
 
         QVERIFY(!shell.Editor());
         shell.Type(QStringLiteral("Who"));
@@ -116,20 +116,20 @@ private Q_SLOTS:
         shell.Type(QStringLiteral("Two"));
         QTest::keyClick(shell.Focus(), Qt::Key_Up);
         QCOMPARE(shell.History().count(), 2);
-        QCOMPARE(shell.form.UndoAc->toolTip(), QStringLiteral("Undo: text of question 2"));
+        QCOMPARE(shell.form.undoAction->toolTip(), QStringLiteral("Undo: text of question 2"));
         QVERIFY(shell.SaveEnabled());
         // The steps follow a change of language.
-        shell.language.SetLanguage(DLanguage::Italian);
-        shell.form.ViewDesc();
-        QCOMPARE(shell.form.UndoAc->toolTip(), QStringLiteral("Annulla: testo della domanda 2"));
-        shell.language.SetLanguage(DLanguage::English);
-        shell.form.ViewDesc();
-        QCOMPARE(shell.form.UndoAc->toolTip(), QStringLiteral("Undo: text of question 2"));
+        shell.language.SetLanguage(InterfaceLanguage::Italian);
+        shell.form.ViewDescription();
+        QCOMPARE(shell.form.undoAction->toolTip(), QStringLiteral("Annulla: testo della domanda 2"));
+        shell.language.SetLanguage(InterfaceLanguage::English);
+        shell.form.ViewDescription();
+        QCOMPARE(shell.form.undoAction->toolTip(), QStringLiteral("Undo: text of question 2"));
 
         // No edit pending: Ctrl+Z is the window's Undo.
         QTest::keyClick(shell.Focus(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shell.QuestionText(1), QString());
-        QCOMPARE(shell.form.RedoAc->toolTip(), QStringLiteral("Redo: text of question 2"));
+        QCOMPARE(shell.form.redoAction->toolTip(), QStringLiteral("Redo: text of question 2"));
         QTest::keyClick(shell.Focus(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shell.QuestionText(0), QString());
         QVERIFY(!shell.SaveEnabled());
@@ -141,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(shell.SaveEnabled());
         QTest::keyClick(shell.Focus(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(shell.QuestionText(1), QStringLiteral("Two"));
-        shell.form.UndoAc->trigger();
-        shell.form.UndoAc->trigger();
+        shell.form.undoAction->trigger();
+        shell.form.undoAction->trigger();
         QVERIFY(!shell.SaveEnabled());
 
         // Closing does not ask: there is nothing to lose.
@@ -183,8 +183,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString other = dir.filePath(QStringLiteral("other.KalCir"));
         {
-            DTest file;
-            file.answ.num.SetValue(8, true);
+            SociometricTest file;
+            file.answers.number.SetValue(8, true);
             file.file.Write(other);
         }
         Shell shell;
@@ -192,12 +192,12 @@ private Q_SLOTS:
         shell.openPath = other;
         shell.savePath = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
         shell.answer = static_cast<QMessageBox::StandardButton>(answer);
-        shell.test.answ.num.SetValue(7, true);
-        shell.History().push(new DCommandValue(shell.test, DCommandValue::Field::SubjSort, 0, 0, 1));
+        shell.test.answers.number.SetValue(7, true);
+        shell.History().push(new ValueCommand(shell.test, ValueCommand::Field::SubjectSort, 0, 0, 1));
 
-        (open ? shell.form.LoadAc : shell.form.NewAc)->trigger();
+        (open ? shell.form.loadAction : shell.form.newAction)->trigger();
         QCOMPARE(shell.questions, 1);
-        QCOMPARE(shell.test.answ.num.GetValue(), proceeds ? (open ? 8 : 3) : 7);
+        QCOMPARE(shell.test.answers.number.GetValue(), proceeds ? (open ? 8 : 3) : 7);
         QCOMPARE(shell.History().count(), proceeds ? 0 : 1);
         QCOMPARE(shell.test.IsChangedByUser(), !proceeds);
         QCOMPARE(shell.SaveEnabled(), !proceeds);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         shell.questions = 0;
         if (!proceeds)
             return;
-        shell.form.NewAc->trigger();
+        shell.form.newAction->trigger();
         QCOMPARE(shell.questions, 0);
     }
 };

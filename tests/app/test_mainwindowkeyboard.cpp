@@ -2,23 +2,23 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
-#include "kit/messages.h"
 #include "kit/focusframe.h"
+#include "kit/messages.h"
 #include "kit/pagewidget.h"
-#include "kit/tablegrid.h"
 #include "kit/scrollpanel.h"
+#include "kit/tablegrid.h"
 #include "language/interfacelanguage.h"
+#include "pages/analysispage.h"
+#include "pages/answeroptionsdialog.h"
 #include "pages/comparisondialog.h"
 #include "pages/csvoptionsdialog.h"
-#include "pages/answeroptionsdialog.h"
 #include "pages/formimportdialog.h"
-#include "pages/analysispage.h"
-#include "pages/sociogrampage.h"
 #include "pages/groupsdialog.h"
 #include "pages/informationdialog.h"
 #include "pages/languagedialog.h"
-#include "pages/questionoptionsdialog.h"
 #include "pages/namesimportdialog.h"
+#include "pages/questionoptionsdialog.h"
+#include "pages/sociogrampage.h"
 #include "pages/subjectoptionsdialog.h"
 #include "tests/testsupport.h"
 
@@ -71,7 +71,7 @@ bool IsControl(const QWidget* widget)
     if (IsInside(widget, "QAbstractItemView") &&
         !(qobject_cast<const QComboBox*>(widget) && (widget->focusPolicy() & Qt::TabFocus)))
         return false;
-    if (qobject_cast<const TScrollPanel*>(widget))
+    if (qobject_cast<const ScrollPanel*>(widget))
         return false;
     // A link that the keyboard follows.
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -161,7 +161,7 @@ bool ShowsFocus(const QWidget* control)
     const auto* area = qobject_cast<const QAbstractScrollArea*>(control);
     if (!area)
         return true;
-    const auto* frame = area->findChild<TFocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* frame = area->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
     return frame && frame->isVisible() && frame->geometry() == area->rect();
 }
 
@@ -171,9 +171,9 @@ bool LacksDescription(QWidget* control)
 {
     bool picture = false;
     for (QWidget* parent = control->parentWidget(); parent && !picture; parent = parent->parentWidget())
-        if (auto* page = qobject_cast<TFormPage*>(parent))
+        if (auto* page = qobject_cast<PageWidget*>(parent))
             picture = page->ScrollBox() == control;
-    if (!picture && !qobject_cast<TGrid*>(control))
+    if (!picture && !qobject_cast<TableGrid*>(control))
         return false;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     return !face || face->text(QAccessible::Description).isEmpty();
@@ -267,15 +267,15 @@ void TestTFormMainKeyboard::tabReachesEveryControlInOrder_data()
 void TestTFormMainKeyboard::tabReachesEveryControlInOrder()
 {
     QFETCH(QString, window);
-    DLanguage lang(int(DLanguage::English));
-    DTest test;
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language(int(InterfaceLanguage::English));
+    SociometricTest test;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
-    TestSupport::MakeMixedQuestions(test.ques.List());
-    test.subj.List().SetSize(4, false);
-    TApplication windows(test, lang);
-    TFormMain& main = windows.FormMain();
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    TestSupport::MakeMixedQuestions(test.questions.List());
+    test.subjects.List().SetSize(4, false);
+    Application windows(test, language);
+    MainWindow& main = windows.mainWindow();
     main.SetArguments({});
     windows.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -288,46 +288,46 @@ void TestTFormMainKeyboard::tabReachesEveryControlInOrder()
     TestSupport::WriteFile(formPath, "Timestamp\tName\tFirst\n2024-05-02 10:00\tNobody Known\tsomeone else\n");
     // Opens the window as the user does, in the language of the moment; the
     // window shown.
-    std::unique_ptr<TFormCsvOpt> csvOptions;
+    std::unique_ptr<CsvOptionsDialog> csvOptions;
     const auto open = [&]() -> QWidget*
     {
         if (const qsizetype index = pageNames.indexOf(window); index >= 0)
         {
-            main.PageControl->setCurrentIndex(int(index));
-            TFormPage* page = main.PageList().at(index);
+            main.pageTabs->setCurrentIndex(int(index));
+            PageWidget* page = main.PageList().at(index);
             // The options of an analysis are part of its page.
-            if (auto* graph = qobject_cast<TFormGraph*>(page); graph && graph->OptPn->isHidden())
-                QTest::mouseClick(graph->OptSb, Qt::LeftButton);
-            if (auto* soc = qobject_cast<TFormGraphSoc*>(page); soc && soc->OptPn->isHidden())
-                QTest::mouseClick(soc->OptSb, Qt::LeftButton);
+            if (auto* analyses = qobject_cast<AnalysisPage*>(page); analyses && analyses->optionsPanel->isHidden())
+                QTest::mouseClick(analyses->optionsButton, Qt::LeftButton);
+            if (auto* sociogram = qobject_cast<SociogramPage*>(page); sociogram && sociogram->optionsPanel->isHidden())
+                QTest::mouseClick(sociogram->optionsButton, Qt::LeftButton);
             return &main;
         }
         if (window == QLatin1String("FormHelp"))
         {
-            main.HelpAcExecute();
-            return main.findChild<TFormHelp*>();
+            main.HelpActionExecute();
+            return main.findChild<HelpWindow*>();
         }
         QDialog* dialog = nullptr;
         if (window == QLatin1String("FormCsvOpt"))
         {
             // Made for each export.
-            csvOptions = std::make_unique<TFormCsvOpt>(lang, true, &main);
+            csvOptions = std::make_unique<CsvOptionsDialog>(language, true, &main);
             dialog = csvOptions.get();
         }
-        else if (auto* compare = main.findChild<TFormCompare*>(window))
+        else if (auto* compare = main.findChild<ComparisonDialog*>(window))
         {
-            auto other = std::make_unique<DTest>();
-            TestSupport::MakeMixedQuestions(other->ques.List());
-            other->subj.List().SetSize(4, false);
+            auto other = std::make_unique<SociometricTest>();
+            TestSupport::MakeMixedQuestions(other->questions.List());
+            other->subjects.List().SetSize(4, false);
             compare->FormShow(std::move(other), QStringLiteral("/tmp/other.KalCir"));
             dialog = compare;
         }
         else
         {
             dialog = main.findChild<QDialog*>(window);
-            if (auto* groups = qobject_cast<TFormGroups*>(dialog))
+            if (auto* groups = qobject_cast<GroupsDialog*>(dialog))
                 groups->FormShow();
-            else if (auto* import = qobject_cast<TFormFormImport*>(dialog))
+            else if (auto* import = qobject_cast<FormImportDialog*>(dialog))
             {
                 // With a form read, whose columns and names are chosen in
                 // tables, a drop-down list in the row being edited.
@@ -335,12 +335,12 @@ void TestTFormMainKeyboard::tabReachesEveryControlInOrder()
             });
             import->FormShow();
             dialog->show();
-            QTest::mouseClick(import->ChooseBt, Qt::LeftButton);
+            QTest::mouseClick(import->chooseButton, Qt::LeftButton);
         }
-        else if (auto* ques = qobject_cast<TFormQuesOpt*>(dialog)) ques->FormShow();
-        else if (auto* subj = qobject_cast<TFormSubjOpt*>(dialog)) subj->FormShow();
-        else if (auto* names = qobject_cast<TFormSubjImp*>(dialog)) names->FormShow();
-        else if (auto* desi = qobject_cast<TFormDesiOpt*>(dialog)) desi->FormShow();
+        else if (auto* questions = qobject_cast<QuestionOptionsDialog*>(dialog)) questions->FormShow();
+        else if (auto* subjects = qobject_cast<SubjectOptionsDialog*>(dialog)) subjects->FormShow();
+        else if (auto* names = qobject_cast<NamesImportDialog*>(dialog)) names->FormShow();
+        else if (auto* choices = qobject_cast<AnswerOptionsDialog*>(dialog)) choices->FormShow();
     } if (dialog) dialog->show();
     return dialog;
 };
@@ -402,12 +402,12 @@ for (QWidget* control : chain)
     QVERIFY2(!english.last().second.isEmpty(), qPrintable(Describe(control, top) + QStringLiteral(" has no name")));
     QVERIFY2(!LacksDescription(control), qPrintable(Describe(control, top) + QStringLiteral(" has no description")));
 }
-auto* formLang = main.findChild<TFormLang*>();
-QVERIFY(formLang);
+auto* formLanguage = main.findChild<LanguageDialog*>();
+QVERIFY(formLanguage);
 close(top);
-formLang->show();
-formLang->Lb->setCurrentRow(DLanguage::Italian);
-formLang->OkBbClick();
+formLanguage->show();
+formLanguage->languageList->setCurrentRow(InterfaceLanguage::Italian);
+formLanguage->OkButtonClick();
 QWidget* const again = open();
 QTest::qWait(20);
 for (QWidget* control : Controls(again))
@@ -429,22 +429,22 @@ QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 // staying on the tabs though a page would take them as it shows.
 void TestTFormMainKeyboard::arrowsGoThroughThePages()
 {
-    DLanguage lang(int(DLanguage::English));
-    DTest test;
-    TApplication windows(test, lang);
-    TFormMain& main = windows.FormMain();
+    InterfaceLanguage language(int(InterfaceLanguage::English));
+    SociometricTest test;
+    Application windows(test, language);
+    MainWindow& main = windows.mainWindow();
     // A test with answers, opened as from the command line.
     main.SetArguments({qEnvironmentVariable("KC_TEST_DATA") + QStringLiteral("/files/small.KalCir")});
     windows.Show();
     QApplication::setActiveWindow(&main);
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTabBar* tabs = main.PageControl->tabBar();
+    QTabBar* tabs = main.pageTabs->tabBar();
     tabs->setFocus(Qt::TabFocusReason);
-    const int pages = main.PageControl->count();
+    const int pages = main.pageTabs->count();
     for (int step = 1; step < 2 * pages - 1; ++step)
     {
         QTest::keyClick(QApplication::focusWidget(), step < pages ? Qt::Key_Right : Qt::Key_Left);
-        QCOMPARE(main.PageControl->currentIndex(), step < pages ? step : 2 * pages - 2 - step);
+        QCOMPARE(main.pageTabs->currentIndex(), step < pages ? step : 2 * pages - 2 - step);
         QCOMPARE(QApplication::focusWidget(), tabs);
     }
 }

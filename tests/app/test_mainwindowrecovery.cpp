@@ -24,10 +24,10 @@ namespace
 // the test.
 struct Shell
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    DMessages::RealBoxesOnExit realBoxes;
-    std::unique_ptr<TFormMain> form;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    Messages::RealBoxesOnExit realBoxes;
+    std::unique_ptr<MainWindow> form;
     QStringList errors;
     QStringList choices;
     QStringList choiceButtons;
@@ -37,16 +37,16 @@ struct Shell
 
     Shell()
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox([this](const QString&, const QString&) { return answer; });
-        DMessages::SetChoiceBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox([this](const QString&, const QString&) { return answer; });
+        Messages::SetChoiceBox(
             [this](const QString&, const QString& text, const QStringList& buttons)
             {
                 choices << text;
                 choiceButtons = buttons;
                 return choice;
             });
-        form = std::make_unique<TFormMain>(test, language);
+        form = std::make_unique<MainWindow>(test, language);
         form->SetArguments({});
         form->SetSaveDialog([this] { return savePath; });
         form->SetPages({});
@@ -65,28 +65,28 @@ struct Shell
 };
 
 // Work that was never saved.
-void MakeWork(DTest& test)
+void MakeWork(SociometricTest& test)
 {
-    test.subj.List().GetSelected(0).appe.Surname().UserUpdate(QStringLiteral("Rossi"));
-    test.ques.List().GetSelected(1).text.UserUpdate(QStringLiteral("Who?"));
-    test.desi.SetDesi(2, 1, 1, 3);
+    test.subjects.List().GetSelected(0).name.Surname().UserUpdate(QStringLiteral("Rossi"));
+    test.questions.List().GetSelected(1).text.UserUpdate(QStringLiteral("Who?"));
+    test.choices.SetChoices(2, 1, 1, 3);
 }
 
 // A recovery copy of work as a run leaves it that ends abnormally: the copy
 // and its lock, whose holder no longer runs.
-QString LeaveCopy(DTest& work, const QString& fileName)
+QString LeaveCopy(SociometricTest& work, const QString& fileName)
 {
     MakeWork(work);
     work.file.SetFileName(fileName);
     QString path;
     {
-        DRecovery recovery;
+        RecoveryCopies recovery;
         recovery.Write(work);
         path = recovery.Path();
     }
     // Above the largest process id Linux gives (2^22).
-    TestSupport::WriteFile(DFileLock::LockPath(path), "4194305\n" + TestSupport::OwnProgram().toUtf8() + '\n' +
-                                                          QSysInfo::machineHostName().toUtf8() + '\n');
+    TestSupport::WriteFile(FileLock::LockPath(path), "4194305\n" + TestSupport::OwnProgram().toUtf8() + '\n' +
+                                                         QSysInfo::machineHostName().toUtf8() + '\n');
     return path;
 }
 mode_t Mode(const QString& path)
@@ -100,7 +100,7 @@ class TestTFormMainRecovery : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QDir(DRecovery::DefaultFolder()).removeRecursively(); }
+    void init() { QDir(RecoveryCopies::DefaultFolder()).removeRecursively(); }
 
     void startUpOffersACopyLeftBehind_data()
     {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         if (!fileName.isEmpty())
             fileName = dir.filePath(QStringLiteral("3B.KalCir"));
-        DTest work;
+        SociometricTest work;
         const QString copy = LeaveCopy(work, fileName);
         const QByteArray bytes = TestSupport::ReadFile(copy);
         QCOMPARE(bytes, work.file.ToBytes());
@@ -139,13 +139,13 @@ private Q_SLOTS:
             // The work is back byte for byte, under its own name, and unsaved.
             QCOMPARE(shell.test.file.ToBytes(), bytes);
             QCOMPARE(shell.test.file.FileName(), fileName);
-            QVERIFY(shell.form->SaveAc->isEnabled());
+            QVERIFY(shell.form->saveAction->isEnabled());
             QCOMPARE(shell.form->windowTitle(), fileName.isEmpty() ? QStringLiteral("Kaleidocircle")
                                                                    : QStringLiteral("Kaleidocircle - ") + fileName);
             QCOMPARE(shell.Copy(), copy);
             if (!fileName.isEmpty())
             {
-                shell.form->SaveAc->trigger();
+                shell.form->saveAction->trigger();
                 QCOMPARE(TestSupport::ReadFile(fileName), bytes);
                 QVERIFY(!QFileInfo::exists(copy));
             }
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         QFETCH(int, choice);
         QTemporaryDir dir;
-        DTest work;
+        SociometricTest work;
         const QString copy = LeaveCopy(work, dir.filePath(QStringLiteral("3B.KalCir")));
         TestSupport::WriteFile(copy, "Zelvor71 and nothing more");
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
             QVERIFY(shell.Show());
             int received = 0;
             // The program ends the run where this test only looks.
-            DEndSignals ending(
+            EndSignals ending(
                 [&](int number)
                 {
                     received = number;
@@ -223,14 +223,14 @@ private Q_SLOTS:
             bytes = shell.test.file.ToBytes();
             // The copy is no longer this run's: closing it does not remove it.
             QCOMPARE(shell.Copy(), QString());
-            copy = QDir(DRecovery::DefaultFolder()).filePath(QStringLiteral("copy-1.KalCir"));
+            copy = QDir(RecoveryCopies::DefaultFolder()).filePath(QStringLiteral("copy-1.KalCir"));
             QCOMPARE(TestSupport::ReadFile(copy), bytes);
             QVERIFY(shell.errors.isEmpty());
         }
         QCOMPARE(TestSupport::ReadFile(copy), bytes);
-        QCOMPARE(Mode(DRecovery::DefaultFolder()), mode_t(0700));
+        QCOMPARE(Mode(RecoveryCopies::DefaultFolder()), mode_t(0700));
         QCOMPARE(Mode(copy), mode_t(0600));
-        QCOMPARE(Mode(DRecovery::NamePath(copy)), mode_t(0600));
+        QCOMPARE(Mode(RecoveryCopies::NamePath(copy)), mode_t(0600));
 
         Shell next;
         next.choice = 0;
@@ -247,10 +247,10 @@ private Q_SLOTS:
             QSKIP("KC_APP names no application (run through CTest)");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("3B.KalCir"));
-        DTest test;
+        SociometricTest test;
         MakeWork(test);
         test.file.Write(path);
-        const QString lock = DFileLock::LockPath(path);
+        const QString lock = FileLock::LockPath(path);
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -277,36 +277,36 @@ private Q_SLOTS:
         Shell shell;
         QVERIFY(shell.Show());
         QVERIFY(shell.choices.isEmpty());
-        QCOMPARE(shell.form->RecoveryTm->interval(), 60000);
-        QVERIFY(shell.form->RecoveryTm->isActive());
+        QCOMPARE(shell.form->recoveryTimer->interval(), 60000);
+        QVERIFY(shell.form->recoveryTimer->isActive());
 
         // Nothing to lose, no copy; changed work is copied at the next tab switch.
-        shell.form->PageControl->setCurrentIndex(1);
+        shell.form->pageTabs->setCurrentIndex(1);
         QCOMPARE(shell.Copy(), QString());
         MakeWork(shell.test);
-        shell.form->PageControl->setCurrentIndex(2);
+        shell.form->pageTabs->setCurrentIndex(2);
         const QString copy = shell.Copy();
-        QVERIFY(copy.startsWith(DRecovery::DefaultFolder()));
+        QVERIFY(copy.startsWith(RecoveryCopies::DefaultFolder()));
         QCOMPARE(TestSupport::ReadFile(copy), shell.test.file.ToBytes());
         // ... and by the timer.
-        shell.test.answ.num.SetValue(5, true);
+        shell.test.answers.number.SetValue(5, true);
         shell.form->RecoveryTmTimer();
         QCOMPARE(TestSupport::ReadFile(copy), shell.test.file.ToBytes());
 
         // Saved: gone. Changed again and New: gone. Changed again and closed
         // without saving: gone.
         shell.savePath = dir.filePath(QStringLiteral("saved.KalCir"));
-        shell.form->SaveAsAc->trigger();
+        shell.form->saveAsAction->trigger();
         QCOMPARE(shell.Copy(), QString());
         QVERIFY(!QFileInfo::exists(copy));
         const auto changeAndSwitch = [&]
         {
-            shell.test.answ.num.SetValue(shell.test.answ.num.GetValue() == 4 ? 6 : 4, true);
-            shell.form->PageControl->setCurrentIndex(shell.form->PageControl->currentIndex() == 0 ? 1 : 0);
+            shell.test.answers.number.SetValue(shell.test.answers.number.GetValue() == 4 ? 6 : 4, true);
+            shell.form->pageTabs->setCurrentIndex(shell.form->pageTabs->currentIndex() == 0 ? 1 : 0);
             QVERIFY(QFileInfo::exists(shell.Copy()));
         };
         changeAndSwitch();
-        shell.form->NewAc->trigger();
+        shell.form->newAction->trigger();
         QCOMPARE(shell.Copy(), QString());
         changeAndSwitch();
         const QString last = shell.Copy();

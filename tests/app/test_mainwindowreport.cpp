@@ -22,15 +22,15 @@ private Q_SLOTS:
 // cancelled dialog writes nothing.
 void TestTFormMainReport::reportFromTheToolbar()
 {
-    DLanguage language{DLanguage::Italian};
-    DTest test;
-    TApplication windows{test, language};
-    TFormMain& form = windows.FormMain();
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language{InterfaceLanguage::Italian};
+    SociometricTest test;
+    Application windows{test, language};
+    MainWindow& form = windows.mainWindow();
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
     BuildClassTest(test);
-    test.subj.Description().SetText(QStringLiteral("Classe 3B"));
+    test.subjects.Description().SetText(QStringLiteral("Classe 3B"));
     QTemporaryDir dir;
     QString answer = dir.filePath(QStringLiteral("3B.pdf"));
     int asked = 0;
@@ -43,10 +43,10 @@ void TestTFormMainReport::reportFromTheToolbar()
 
     QToolButton* button = nullptr;
     for (QToolButton* candidate : form.findChildren<QToolButton*>())
-        if (candidate->defaultAction() == form.ReportAc)
+        if (candidate->defaultAction() == form.reportAction)
             button = candidate;
     QVERIFY(button);
-    QCOMPARE(button->toolTip(), language.GetStr(28280));
+    QCOMPARE(button->toolTip(), language.GetText(28280));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(asked, 1);
     QCOMPARE(errors, QStringList());
@@ -55,7 +55,7 @@ void TestTFormMainReport::reportFromTheToolbar()
     QVERIFY(pdf.size() > 10000);
 
     answer = dir.filePath(QStringLiteral("missing/3B.pdf"));
-    form.ReportAc->trigger();
+    form.reportAction->trigger();
     // The system's reason follows, in the interface language.
     QCOMPARE(errors.size(), 1);
     const QString named = QStringLiteral("Impossibile scrivere \"%1\": ").arg(answer);
@@ -63,7 +63,7 @@ void TestTFormMainReport::reportFromTheToolbar()
 
     errors.clear();
     answer.clear();
-    form.ReportAc->trigger();
+    form.reportAction->trigger();
     QCOMPARE(errors, QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("3B.pdf")});
 }

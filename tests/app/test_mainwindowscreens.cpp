@@ -53,11 +53,11 @@ QScreen* Screen(const char* name)
 }
 
 // The density of the picture the page shows.
-qreal ShownRatio(TFormPage* page)
+qreal ShownRatio(PageWidget* page)
 {
-    if (auto* soc = qobject_cast<TFormGraphSoc*>(page))
-        return soc->Image->Picture().devicePixelRatio();
-    return static_cast<TFormGraph*>(page)->Image->pixmap().devicePixelRatio();
+    if (auto* sociogram = qobject_cast<SociogramPage*>(page))
+        return sociogram->pictureView->Picture().devicePixelRatio();
+    return static_cast<AnalysisPage*>(page)->pictureView->pixmap().devicePixelRatio();
 }
 } // namespace
 
@@ -87,20 +87,20 @@ private Q_SLOTS:
         QScreen* dense = Screen("dense");
         if (!plain || !dense || dense->devicePixelRatio() != 2)
             QSKIP("the offscreen platform gave no screen of density 2");
-        DLanguage lang(DLanguage::English);
-        DTest test;
+        InterfaceLanguage language(InterfaceLanguage::English);
+        SociometricTest test;
         BuildClassTest(test);
-        DMessages::RealBoxesOnExit realBoxes;
+        Messages::RealBoxesOnExit realBoxes;
         QStringList errors;
-        DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
-        TApplication windows(test, lang);
-        TFormMain& main = windows.FormMain();
+        Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+        Application windows(test, language);
+        MainWindow& main = windows.mainWindow();
         main.SetArguments({});
         windows.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.windowHandle()->setScreen(plain);
-        main.PageControl->setCurrentIndex(tab);
-        TFormPage* page = main.PageList().at(tab);
+        main.pageTabs->setCurrentIndex(tab);
+        PageWidget* page = main.PageList().at(tab);
         QCOMPARE(ShownRatio(page), 1.0);
 
         main.windowHandle()->setScreen(dense);

@@ -94,8 +94,8 @@ private Q_SLOTS:
 void TestTFormMainSize::smallWindowKeepsEveryControl_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("English") << int(DLanguage::English);
-    QTest::newRow("Italian") << int(DLanguage::Italian);
+    QTest::newRow("English") << int(InterfaceLanguage::English);
+    QTest::newRow("Italian") << int(InterfaceLanguage::Italian);
 }
 
 // Shrunk to 600 x 420, the window takes that size, and on every page, with
@@ -104,28 +104,28 @@ void TestTFormMainSize::smallWindowKeepsEveryControl_data()
 void TestTFormMainSize::smallWindowKeepsEveryControl()
 {
     QFETCH(int, language);
-    DLanguage lang(language);
-    DTest test;
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage interfaceLanguage(language);
+    SociometricTest test;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
-    test.subj.List().SetSize(12, false);
-    TApplication windows(test, lang);
-    TFormMain& main = windows.FormMain();
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    test.subjects.List().SetSize(12, false);
+    Application windows(test, interfaceLanguage);
+    MainWindow& main = windows.mainWindow();
     main.SetArguments({});
     windows.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     const QSize small(600, 420);
-    const QList<TFormPage*> pages = main.PageList();
+    const QList<PageWidget*> pages = main.PageList();
     for (int i = 0; i < pages.size(); ++i)
     {
         main.resize(small);
-        main.PageControl->setCurrentIndex(i);
-        if (auto* graph = qobject_cast<TFormGraph*>(pages[i]); graph && graph->OptPn->isHidden())
-            QTest::mouseClick(graph->OptSb, Qt::LeftButton);
-        if (auto* soc = qobject_cast<TFormGraphSoc*>(pages[i]); soc && soc->OptPn->isHidden())
-            QTest::mouseClick(soc->OptSb, Qt::LeftButton);
+        main.pageTabs->setCurrentIndex(i);
+        if (auto* analyses = qobject_cast<AnalysisPage*>(pages[i]); analyses && analyses->optionsPanel->isHidden())
+            QTest::mouseClick(analyses->optionsButton, Qt::LeftButton);
+        if (auto* sociogram = qobject_cast<SociogramPage*>(pages[i]); sociogram && sociogram->optionsPanel->isHidden())
+            QTest::mouseClick(sociogram->optionsButton, Qt::LeftButton);
         // The layouts settle over a few rounds of posted events.
         QTest::qWait(20);
         QCOMPARE(main.size(), small);
@@ -146,14 +146,15 @@ void TestTFormMainSize::smallWindowKeepsEveryControl()
         QVERIFY(controls > 0);
         // Every command of the toolbar is on a button in the window or in
         // the menu of those that did not fit.
-        for (const QAction* command :
-             {main.NewAc, main.LoadAc, main.SaveAc, main.SaveAsAc, main.UndoAc, main.RedoAc, main.GroupsAc,
-              main.FormImportAc, main.LangAc, main.InfoAc, main.HelpAc, main.ExitAc})
+        for (const QAction* command : {main.newAction, main.loadAction, main.saveAction, main.saveAsAction,
+                                       main.undoAction, main.redoAction, main.groupsAction, main.formImportAction,
+                                       main.languageAction, main.informationAction, main.helpAction, main.exitAction})
         {
             bool onButton = false;
-            for (const QToolButton* button : main.Panel1->findChildren<QToolButton*>())
+            for (const QToolButton* button : main.toolbarPanel->findChildren<QToolButton*>())
                 onButton = onButton || (button->defaultAction() == command && button->isVisibleTo(&main));
-            const bool inMenu = main.MoreSb->isVisibleTo(&main) && main.MoreSb->menu()->actions().contains(command);
+            const bool inMenu =
+                main.moreButton->isVisibleTo(&main) && main.moreButton->menu()->actions().contains(command);
             QVERIFY2(onButton != inMenu, qPrintable(command->text()));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(i) + faults.join(QStringLiteral("; "))));

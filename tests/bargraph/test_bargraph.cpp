@@ -1,10 +1,10 @@
-#include "bargraph/bargraphpainter.h"
-#include "document/testanalyses.h"
-#include "picture/picturesurface.h"
 #include "bargraph/barcolumn.h"
+#include "bargraph/bargraphpainter.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/filestream.h"
+#include "picture/picturesurface.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
@@ -21,15 +21,15 @@ QRect Edges(int left, int top, int right, int bottom)
 // A new test (5 positive questions, 3 answers, 10 subjects) with its analyses.
 struct Fixture
 {
-    DTest test;
-    DGraph& graph = test.graph;
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
 
-    DSubjElem& Subject(qint32 id) { return test.subj.List().GetSelected(id - 1); }
+    SubjectRecord& Subject(qint32 id) { return test.subjects.List().GetSelected(id - 1); }
     // Every order the graph currently shows, by identifier.
     QList<qint32> Order() const
     {
         QList<qint32> ids;
-        for (const DGraphListSubj& entry : graph.ListedSubjects())
+        for (const ListedSubject& entry : analyses.ListedSubjects())
             ids << entry.Record().id.GetValue();
         return ids;
     }
@@ -43,7 +43,7 @@ const QRgb kGreen = qRgb(0, 255, 0);
 const QRgb kRed = qRgb(255, 0, 0);
 } // namespace
 
-class TestDGraphBar : public QObject
+class TestBarGraph : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void fileBlock();
 };
 
-void TestDGraphBar::extent_data()
+void TestBarGraph::extent_data()
 {
     QTest::addColumn<int>("subjects");
     QTest::addColumn<int>("largest");
@@ -78,16 +78,16 @@ void TestDGraphBar::extent_data()
     QTest::newRow("one subject") << 1 << 6 << 1 << QSize(92, 274);
 }
 
-void TestDGraphBar::extent()
+void TestBarGraph::extent()
 {
     QFETCH(int, subjects);
     QFETCH(int, largest);
     QFETCH(int, divisor);
     QFETCH(QSize, extent);
-    QCOMPARE(DDrawBar::Extent(subjects, quint32(largest), divisor), extent);
+    QCOMPARE(BarGraphPainter::Extent(subjects, quint32(largest), divisor), extent);
 }
 
-void TestDGraphBar::barGeometry_data()
+void TestBarGraph::barGeometry_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("divisor");
@@ -109,7 +109,7 @@ void TestDGraphBar::barGeometry_data()
                                << Edges(32, 371, 62, 385) << Edges(32, 371, 62, 385);
 }
 
-void TestDGraphBar::barGeometry()
+void TestBarGraph::barGeometry()
 {
     QFETCH(int, count);
     QFETCH(int, divisor);
@@ -117,67 +117,67 @@ void TestDGraphBar::barGeometry()
     QFETCH(QRect, acceptLabel);
     QFETCH(QRect, reject);
     QFETCH(QRect, rejectLabel);
-    const QRect a = DSubjElemBar::AcceptBar(32, 347, quint32(count), divisor);
-    const QRect r = DSubjElemBar::RejectBar(32, 347, quint32(count), divisor);
+    const QRect a = BarColumn::AcceptBar(32, 347, quint32(count), divisor);
+    const QRect r = BarColumn::RejectBar(32, 347, quint32(count), divisor);
     QCOMPARE(a, accept);
-    QCOMPARE(DSubjElemBar::AcceptLabel(a, 13), acceptLabel);
+    QCOMPARE(BarColumn::AcceptLabel(a, 13), acceptLabel);
     QCOMPARE(r, reject);
-    QCOMPARE(DSubjElemBar::RejectLabel(r, 13), rejectLabel);
+    QCOMPARE(BarColumn::RejectLabel(r, 13), rejectLabel);
 }
 
-void TestDGraphBar::boxAndMarginGeometry()
+void TestBarGraph::boxAndMarginGeometry()
 {
-    QCOMPARE(DSubjElemBar::Box(64, 125), Edges(64, 103, 94, 147));
-    const std::array<QRect, 3> lines = DSubjElemBar::BoxTexts(64, 125);
+    QCOMPARE(BarColumn::Box(64, 125), Edges(64, 103, 94, 147));
+    const std::array<QRect, 3> lines = BarColumn::BoxTexts(64, 125);
     QCOMPARE(lines[0], Edges(65, 104, 93, 116));
     QCOMPARE(lines[1], Edges(65, 118, 93, 130));
     QCOMPARE(lines[2], Edges(65, 132, 93, 146));
 
     // Height 250: the three bands of the margin and a 40-pixel text centred
     // in each, written upwards from its origin.
-    const std::array<DDrawBar::MarginLabel, 3> labels = DDrawBar::MarginLabels(250);
+    const std::array<BarGraphPainter::MarginLabel, 3> labels = BarGraphPainter::MarginLabels(250);
     QCOMPARE(labels[0].id, 17020);
-    QCOMPARE(DDrawBar::MarginTextOrigin(labels[0], 13, 40), QPoint(8, 145));
+    QCOMPARE(BarGraphPainter::MarginTextOrigin(labels[0], 13, 40), QPoint(8, 145));
     QCOMPARE(labels[1].id, 17030);
-    QCOMPARE(DDrawBar::MarginTextOrigin(labels[1], 13, 40), QPoint(8, 71));
+    QCOMPARE(BarGraphPainter::MarginTextOrigin(labels[1], 13, 40), QPoint(8, 71));
     QCOMPARE(labels[2].id, 17040);
-    QCOMPARE(DDrawBar::MarginTextOrigin(labels[2], 13, 40), QPoint(8, 220));
+    QCOMPARE(BarGraphPainter::MarginTextOrigin(labels[2], 13, 40), QPoint(8, 220));
 }
 
-void TestDGraphBar::countsFollowTypeAndSelection()
+void TestBarGraph::countsFollowTypeAndSelection()
 {
     Fixture f;
-    DQuesList& questions = f.test.ques.List();
+    QuestionList& questions = f.test.questions.List();
     questions.GetSelected(3).type.SetValue(0, false);
     questions.GetSelected(4).type.SetValue(0, false);
     // Subject 2 chooses subject 5 in three positive questions; subject 3
     // chooses it once more. Subject 4 rejects it twice.
-    f.test.desi.SetDesi(1, 1, 2, 5);
-    f.test.desi.SetDesi(2, 2, 2, 5);
-    f.test.desi.SetDesi(3, 3, 2, 5);
-    f.test.desi.SetDesi(1, 2, 3, 5);
-    f.test.desi.SetDesi(4, 1, 4, 5);
-    f.test.desi.SetDesi(5, 1, 4, 5);
+    f.test.choices.SetChoices(1, 1, 2, 5);
+    f.test.choices.SetChoices(2, 2, 2, 5);
+    f.test.choices.SetChoices(3, 3, 2, 5);
+    f.test.choices.SetChoices(1, 2, 3, 5);
+    f.test.choices.SetChoices(4, 1, 4, 5);
+    f.test.choices.SetChoices(5, 1, 4, 5);
 
-    f.graph.bar.Prepare(f.test.subj.List());
+    f.analyses.bar.Prepare(f.test.subjects.List());
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), 4u);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), 2u);
-    QCOMPARE(f.graph.ListedSubjects().size(), std::size_t(10));
-    QVERIFY(f.graph.ListedSubjects().front().Order() == &f.graph.bar);
+    QCOMPARE(f.analyses.ListedSubjects().size(), std::size_t(10));
+    QVERIFY(f.analyses.ListedSubjects().front().Order() == &f.analyses.bar);
 
-    f.graph.bar.type.SetValue(1, true);
-    f.graph.bar.Prepare(f.test.subj.List());
+    f.analyses.bar.type.SetValue(1, true);
+    f.analyses.bar.Prepare(f.test.subjects.List());
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), 2u);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), 1u);
 
     // A question left out of the bar graph is not counted.
-    questions.GetSelected(0).graphBar.ToGraph(false);
-    f.graph.bar.type.SetValue(0, true);
-    f.graph.bar.Prepare(f.test.subj.List());
+    questions.GetSelected(0).barGraph.ToGraph(false);
+    f.analyses.bar.type.SetValue(0, true);
+    f.analyses.bar.Prepare(f.test.subjects.List());
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), 2u);
 }
 
-void TestDGraphBar::rankWeights_data()
+void TestBarGraph::rankWeights_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("weight");
@@ -196,7 +196,7 @@ void TestDGraphBar::rankWeights_data()
     QTest::newRow("subjects' choices, weighted") << 1 << 1 << 5u << 3u << 251;
 }
 
-void TestDGraphBar::rankWeights()
+void TestBarGraph::rankWeights()
 {
     QFETCH(int, type);
     QFETCH(int, weight);
@@ -204,20 +204,20 @@ void TestDGraphBar::rankWeights()
     QFETCH(quint32, rejections);
     QFETCH(int, height);
     Fixture f;
-    f.test.ques.List().GetSelected(3).type.SetValue(0, false);
-    f.test.ques.List().GetSelected(4).type.SetValue(0, false);
-    f.test.desi.SetDesi(1, 1, 2, 5);
-    f.test.desi.SetDesi(2, 2, 2, 5);
-    f.test.desi.SetDesi(3, 3, 2, 5);
-    f.test.desi.SetDesi(1, 2, 3, 5);
-    f.test.desi.SetDesi(4, 1, 4, 5);
-    f.test.desi.SetDesi(5, 1, 4, 5);
-    f.graph.bar.type.SetValue(type, true);
-    f.graph.weight.SetValue(weight, true);
-    f.graph.bar.order.SetValue(1, true);
+    f.test.questions.List().GetSelected(3).type.SetValue(0, false);
+    f.test.questions.List().GetSelected(4).type.SetValue(0, false);
+    f.test.choices.SetChoices(1, 1, 2, 5);
+    f.test.choices.SetChoices(2, 2, 2, 5);
+    f.test.choices.SetChoices(3, 3, 2, 5);
+    f.test.choices.SetChoices(1, 2, 3, 5);
+    f.test.choices.SetChoices(4, 1, 4, 5);
+    f.test.choices.SetChoices(5, 1, 4, 5);
+    f.analyses.bar.type.SetValue(type, true);
+    f.analyses.weight.SetValue(weight, true);
+    f.analyses.bar.order.SetValue(1, true);
 
     QImage picture;
-    DDrawBar::Draw(f.graph.bar, picture);
+    BarGraphPainter::Draw(f.analyses.bar, picture);
     QCOMPARE(f.Subject(5).acceptanceReceived.Get(), acceptances);
     QCOMPARE(f.Subject(5).rejectionReceived.Get(), rejections);
     QCOMPARE(picture.height(), height);
@@ -229,7 +229,7 @@ void TestDGraphBar::rankWeights()
     QCOMPARE(picture.pixel(32 + 15, top - 1), kWhite);
 }
 
-void TestDGraphBar::order_data()
+void TestBarGraph::order_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<qint32>>("first");
@@ -238,26 +238,26 @@ void TestDGraphBar::order_data()
     QTest::newRow("rejection") << 2 << QList<qint32>{2, 9};
 }
 
-void TestDGraphBar::order()
+void TestBarGraph::order()
 {
     QFETCH(int, order);
     QFETCH(QList<qint32>, first);
     Fixture f;
     // Enough subjects that an unstable sort would reorder the many ties.
-    f.test.subj.List().SetSize(40, false);
-    f.test.ques.List().GetSelected(4).type.SetValue(0, false);
+    f.test.subjects.List().SetSize(40, false);
+    f.test.questions.List().GetSelected(4).type.SetValue(0, false);
     // Subject 7 is accepted three times, subject 4 twice; subject 2 is
     // rejected twice, subject 9 once.
     for (qint32 chooser : {1, 2, 3})
-        f.test.desi.SetDesi(1, 1, chooser, 7);
+        f.test.choices.SetChoices(1, 1, chooser, 7);
     for (qint32 chooser : {5, 6})
-        f.test.desi.SetDesi(2, 1, chooser, 4);
+        f.test.choices.SetChoices(2, 1, chooser, 4);
     for (qint32 chooser : {1, 3})
-        f.test.desi.SetDesi(5, 1, chooser, 2);
-    f.test.desi.SetDesi(5, 2, 1, 9);
+        f.test.choices.SetChoices(5, 1, chooser, 2);
+    f.test.choices.SetChoices(5, 2, 1, 9);
 
-    f.graph.bar.order.SetValue(order, true);
-    f.graph.bar.Prepare(f.test.subj.List());
+    f.analyses.bar.order.SetValue(order, true);
+    f.analyses.bar.Prepare(f.test.subjects.List());
     // Every tie keeps list order behind the subjects that stand out.
     QList<qint32> expected = first;
     for (qint32 id = 1; id <= 40; ++id)
@@ -266,23 +266,23 @@ void TestDGraphBar::order()
     QCOMPARE(f.Order(), expected);
 }
 
-void TestDGraphBar::unknownOrderFails()
+void TestBarGraph::unknownOrderFails()
 {
     Fixture f;
-    f.graph.bar.order.SetValue(3, false);
-    const QString expected = EError(50020, {"DGraphListSubj::operator<()"}).Message();
-    QCOMPARE(ErrorOf([&] { f.graph.bar.Prepare(f.test.subj.List()); }), expected);
-    QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), expected);
+    f.analyses.bar.order.SetValue(3, false);
+    const QString expected = SocioError(50020, {"DGraphListSubj::operator<()"}).Message();
+    QCOMPARE(ErrorOf([&] { f.analyses.bar.Prepare(f.test.subjects.List()); }), expected);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    QCOMPARE(ErrorOf([&] { BarGraphPainter::Draw(f.analyses.bar, picture); }), expected);
     QCOMPARE(picture.size(), QSize(1000, 1000));
 }
 
-void TestDGraphBar::paintsBoxesWithoutBars()
+void TestBarGraph::paintsBoxesWithoutBars()
 {
     Fixture f;
     f.Subject(2).sex.SetValue(1, false);
-    QImage picture = DPicture::Make(1000, 1000);
-    DDrawBar::Draw(f.graph.bar, picture);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    BarGraphPainter::Draw(f.analyses.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 251));
 
     // Frame corners and the axis, which stops one pixel short of its end.
@@ -306,19 +306,19 @@ void TestDGraphBar::paintsBoxesWithoutBars()
     }
 }
 
-void TestDGraphBar::paintsBars()
+void TestBarGraph::paintsBars()
 {
     Fixture f;
-    f.test.ques.List().GetSelected(4).type.SetValue(0, false);
+    f.test.questions.List().GetSelected(4).type.SetValue(0, false);
     // Subject 1 gets 20 acceptances (four questions, five choosers), subject 3
     // one rejection.
     for (qint32 q = 1; q <= 4; ++q)
         for (qint32 chooser = 2; chooser <= 6; ++chooser)
-            f.test.desi.SetDesi(q, 1, chooser, 1);
-    f.test.desi.SetDesi(5, 1, 1, 3);
+            f.test.choices.SetChoices(q, 1, chooser, 1);
+    f.test.choices.SetChoices(5, 1, 1, 3);
 
-    QImage picture = DPicture::Make(1000, 1000);
-    DDrawBar::Draw(f.graph.bar, picture);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    BarGraphPainter::Draw(f.analyses.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 695));
     const int y = 347;
     // Subject 1's green bar from y - 324 to y - 24, filled inside its outline.
@@ -335,33 +335,33 @@ void TestDGraphBar::paintsBars()
 
     // At 1:16 the 20 acceptances make an 18-pixel bar and the picture keeps
     // its least height.
-    f.graph.bar.scale.SetValue(4, true);
-    DDrawBar::Draw(f.graph.bar, picture);
+    f.analyses.bar.scale.SetValue(4, true);
+    BarGraphPainter::Draw(f.analyses.bar, picture);
     QCOMPARE(picture.size(), QSize(381, 251));
     QCOMPARE(picture.pixel(33, 125 - 25), kGreen);
     QCOMPARE(picture.pixel(33, 125 - 42), kBlack);
     QCOMPARE(picture.pixel(33, 125 - 43), kWhite);
 }
 
-void TestDGraphBar::selfChoiceLeavesWhitePicture()
+void TestBarGraph::selfChoiceLeavesWhitePicture()
 {
     Fixture f;
-    QImage picture = DPicture::Make(1000, 1000);
-    DDrawBar::Draw(f.graph.bar, picture);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    BarGraphPainter::Draw(f.analyses.bar, picture);
     QVERIFY(picture.pixel(0, 0) == kBlack);
 
-    f.test.desi.SetDesi(2, 1, 3, 3);
-    picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), EError(50090, {3}).Message());
+    f.test.choices.SetChoices(2, 1, 3, 3);
+    picture = PictureSurface::Make(1000, 1000);
+    QCOMPARE(ErrorOf([&] { BarGraphPainter::Draw(f.analyses.bar, picture); }), SocioError(50090, {3}).Message());
     QCOMPARE(picture.size(), QSize(1000, 1000));
     QCOMPARE(picture.pixel(0, 0), kWhite);
     QCOMPARE(picture.pixel(32, 103), kWhite);
 }
 
-void TestDGraphBar::options()
+void TestBarGraph::options()
 {
     Fixture f;
-    DGraphBar& bar = f.graph.bar;
+    BarGraph& bar = f.analyses.bar;
     QVERIFY(!bar.IsChangedByUser());
     QVERIFY(bar.type.IsViewAll());
     QVERIFY(bar.order.IsAsInList());
@@ -377,12 +377,12 @@ void TestDGraphBar::options()
     QVERIFY(bar.IsChangedByUser());
 
     QCOMPARE(bar.order.Texts().size(), 3);
-    QCOMPARE(bar.order.Texts().at(1), DLanguage::Active().GetStr(18330));
+    QCOMPARE(bar.order.Texts().at(1), InterfaceLanguage::Active().GetText(18330));
     bar.order.Choose(2);
     QVERIFY(bar.order.IsRejection());
     QCOMPARE(bar.type.Texts().size(), 2);
     bar.type.Choose(1);
-    QVERIFY(bar.type.IsViewSbj());
+    QVERIFY(bar.type.IsViewSubject());
 
     // A scale read from a damaged file draws at 1:1.
     bar.scale.SetValue(9, false);
@@ -390,41 +390,42 @@ void TestDGraphBar::options()
 
     // Another document's options arrive with their change states.
     Fixture other;
-    other.graph.bar.TakeData(bar);
-    QVERIFY(other.graph.bar.IsChangedByUser());
-    QVERIFY(other.graph.bar.order.IsRejection());
-    QCOMPARE(other.graph.bar.scale.GetValue(), 9);
+    other.analyses.bar.TakeData(bar);
+    QVERIFY(other.analyses.bar.IsChangedByUser());
+    QVERIFY(other.analyses.bar.order.IsRejection());
+    QCOMPARE(other.analyses.bar.scale.GetValue(), 9);
 }
 
-void TestDGraphBar::fileBlock()
+void TestBarGraph::fileBlock()
 {
     Fixture f;
-    f.graph.bar.type.SetValue(1, true);
-    f.graph.bar.order.SetValue(2, true);
-    f.graph.bar.scale.SetValue(4, true);
+    f.analyses.bar.type.SetValue(1, true);
+    f.analyses.bar.order.SetValue(2, true);
+    f.analyses.bar.scale.SetValue(4, true);
 
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer, QStringLiteral("memory.KalCir"));
-    f.graph.bar.ToFile(stream);
+    FileStream stream(&buffer, QStringLiteral("memory.KalCir"));
+    f.analyses.bar.ToFile(stream);
     QCOMPARE(buffer.data(), QByteArray("\x01\x02\x04", 3));
-    QVERIFY(!f.graph.bar.IsChangedByUser());
+    QVERIFY(!f.analyses.bar.IsChangedByUser());
 
     Fixture g;
     buffer.seek(0);
-    g.graph.bar.FromFile(stream);
-    QCOMPARE(g.graph.bar.type.GetValue(), 1);
-    QCOMPARE(g.graph.bar.order.GetValue(), 2);
-    QCOMPARE(g.graph.bar.scale.GetValue(), 4);
-    QVERIFY(!g.graph.bar.IsChangedByUser());
+    g.analyses.bar.FromFile(stream);
+    QCOMPARE(g.analyses.bar.type.GetValue(), 1);
+    QCOMPARE(g.analyses.bar.order.GetValue(), 2);
+    QCOMPARE(g.analyses.bar.scale.GetValue(), 4);
+    QVERIFY(!g.analyses.bar.IsChangedByUser());
 
     // A short block fails with the element's read error.
     QBuffer shortBuffer;
     shortBuffer.setData(QByteArray("\x01", 1));
     shortBuffer.open(QIODevice::ReadOnly);
-    DFileStream shortStream(&shortBuffer, QStringLiteral("short.KalCir"));
-    QCOMPARE(ErrorOf([&] { g.graph.bar.FromFile(shortStream); }), EError(60010, {"DElemInt8::FromFile()"}).Message());
+    FileStream shortStream(&shortBuffer, QStringLiteral("short.KalCir"));
+    QCOMPARE(ErrorOf([&] { g.analyses.bar.FromFile(shortStream); }),
+             SocioError(60010, {"DElemInt8::FromFile()"}).Message());
 }
 
-KC_TEST_MAIN(TestDGraphBar)
+KC_TEST_MAIN(TestBarGraph)
 #include "test_bargraph.moc"

@@ -1,9 +1,9 @@
-#include "comparison/testcomparison.h"
 #include "comparison/comparisonpicture.h"
-#include "document/testanalyses.h"
-#include "targetdiagram/categorytable.h"
+#include "comparison/testcomparison.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
+#include "targetdiagram/categorytable.h"
 #include "tests/testsupport.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 namespace
 {
-using Tie = DComparison::Tie;
+using Tie = TestComparison::Tie;
 using Ties = std::vector<Tie>;
 // Question (1 positive, 2 negative), chooser, chosen; at most two choices
 // per question and chooser.
@@ -19,20 +19,20 @@ using Choice = std::tuple<qint32, qint32, qint32>;
 // The current and the other test's subject index of each row.
 using Pairs = QList<QPair<qint32, qint32>>;
 
-void Build(DTest& test, const QList<QStringList>& names, const QList<Choice>& choices)
+void Build(SociometricTest& test, const QList<QStringList>& names, const QList<Choice>& choices)
 {
-    test.ques.List().SetSize(2, false);
-    test.ques.List().GetSelected(1).type.SetValue(0, false);
-    test.answ.num.SetValue(2, false);
-    test.subj.List().SetSize(qint32(names.size()), false);
+    test.questions.List().SetSize(2, false);
+    test.questions.List().GetSelected(1).type.SetValue(0, false);
+    test.answers.number.SetValue(2, false);
+    test.subjects.List().SetSize(qint32(names.size()), false);
     for (qsizetype i = 0; i < names.size(); ++i)
     {
-        test.subj.List().GetSelected(qint32(i)).appe.Surname().SetText(names[i].value(0));
-        test.subj.List().GetSelected(qint32(i)).appe.Name().SetText(names[i].value(1));
+        test.subjects.List().GetSelected(qint32(i)).name.Surname().SetText(names[i].value(0));
+        test.subjects.List().GetSelected(qint32(i)).name.Name().SetText(names[i].value(1));
     }
     QHash<QPair<qint32, qint32>, qint32> ranks;
     for (const auto& [q, chooser, chosen] : choices)
-        test.desi.SetDesi(q, ++ranks[{q, chooser}], chooser, chosen);
+        test.choices.SetChoices(q, ++ranks[{q, chooser}], chooser, chosen);
 }
 
 // This test and an earlier one of the same class: Verdi left, Gialli came,
@@ -43,8 +43,8 @@ void Build(DTest& test, const QList<QStringList>& names, const QList<Choice>& ch
 // 2/1, Bianchi 2/0, Neri 0/1. Changes: Rossi 1 + 1, Bianchi 1, Neri 0.
 struct TwoTests
 {
-    DTest current;
-    DTest other;
+    SociometricTest current;
+    SociometricTest other;
     TwoTests()
     {
         Build(current,
@@ -56,7 +56,7 @@ struct TwoTests
 };
 } // namespace
 
-class TestDComparison : public QObject
+class TestTestComparison : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -70,7 +70,7 @@ private Q_SLOTS:
     void picture();
 };
 
-void TestDComparison::matching_data()
+void TestTestComparison::matching_data()
 {
     QTest::addColumn<QList<QStringList>>("here");
     QTest::addColumn<QList<QStringList>>("there");
@@ -98,70 +98,70 @@ void TestDComparison::matching_data()
                                          << QStringList{"Rossi Mario", "Verdi Luca"};
 }
 
-void TestDComparison::matching()
+void TestTestComparison::matching()
 {
     QFETCH(QList<QStringList>, here);
     QFETCH(QList<QStringList>, there);
     QFETCH(Pairs, pairs);
     QFETCH(QStringList, onlyHere);
     QFETCH(QStringList, onlyThere);
-    DTest current;
-    DTest other;
+    SociometricTest current;
+    SociometricTest other;
     Build(current, here, {});
     Build(other, there, {});
-    const DComparison comparison = DComparison::Of(current.graph, other.graph);
+    const TestComparison comparison = TestComparison::Of(current.analyses, other.analyses);
     Pairs found;
-    for (const DComparison::Row& row : comparison.rows)
+    for (const TestComparison::Row& row : comparison.rows)
         found << qMakePair(row.current, row.other);
     QCOMPARE(found, pairs);
     QCOMPARE(comparison.onlyCurrent, onlyHere);
     QCOMPARE(comparison.onlyOther, onlyThere);
 }
 
-void TestDComparison::rowsLargestChangeFirst()
+void TestTestComparison::rowsLargestChangeFirst()
 {
     TwoTests f;
     const QByteArray bytes = f.current.file.ToBytes();
-    const DComparison comparison = DComparison::Of(f.current.graph, f.other.graph);
+    const TestComparison comparison = TestComparison::Of(f.current.analyses, f.other.analyses);
     QCOMPARE(f.current.file.ToBytes(), bytes);
     QVERIFY(!comparison.differs);
 
     QCOMPARE(comparison.rows.size(), std::size_t(3));
     using Received = std::tuple<qint32, quint32, quint32, quint32, quint32>;
     QList<Received> received;
-    for (const DComparison::Row& row : comparison.rows)
+    for (const TestComparison::Row& row : comparison.rows)
         received << Received{row.id, row.before.acceptances, row.now.acceptances, row.before.rejections,
                              row.now.rejections};
     QCOMPARE(received, (QList<Received>{{1, 2, 3, 1, 0}, {2, 2, 1, 0, 0}, {4, 0, 0, 1, 1}}));
 
     // Each side's category is the one its own categories table gives.
     const int scheme = comparison.scheme;
-    const auto here = DGraphTarTable::Rows(f.current.graph.tar);
-    const auto there = DGraphTarTable::Rows(f.other.graph.tar);
-    for (const DComparison::Row& row : comparison.rows)
+    const auto here = CategoryTable::Rows(f.current.analyses.target);
+    const auto there = CategoryTable::Rows(f.other.analyses.target);
+    for (const TestComparison::Row& row : comparison.rows)
     {
         QCOMPARE(row.now.slot, here[std::size_t(row.current)].slots[std::size_t(scheme)]);
         QCOMPARE(row.before.slot, there[std::size_t(row.other)].slots[std::size_t(scheme)]);
     }
 }
 
-void TestDComparison::ties()
+void TestTestComparison::ties()
 {
     // Between the subjects found in both (Rossi 1, Bianchi 2, Neri 4): Verdi's
     // and Gialli's ties are left out.
     TwoTests f;
-    const DComparison comparison = DComparison::Of(f.current.graph, f.other.graph);
-    const DComparison::Ties& accepted = comparison.ties[DComparison::Acceptance];
+    const TestComparison comparison = TestComparison::Of(f.current.analyses, f.other.analyses);
+    const TestComparison::Ties& accepted = comparison.ties[TestComparison::Acceptance];
     QCOMPARE(accepted.appeared, (Ties{{4, 1}}));
     QCOMPARE(accepted.disappeared, (Ties{{4, 2}}));
     QCOMPARE(accepted.stayed, (Ties{{1, 2}, {2, 1}}));
-    const DComparison::Ties& rejected = comparison.ties[DComparison::Rejection];
+    const TestComparison::Ties& rejected = comparison.ties[TestComparison::Rejection];
     QCOMPARE(rejected.appeared, Ties{});
     QCOMPARE(rejected.disappeared, (Ties{{4, 1}}));
     QCOMPARE(rejected.stayed, (Ties{{1, 4}}));
 }
 
-void TestDComparison::selectionDiffers_data()
+void TestTestComparison::selectionDiffers_data()
 {
     // What the other test stores differently; the current test's selection
     // counts for both all the same.
@@ -174,77 +174,77 @@ void TestDComparison::selectionDiffers_data()
     QTest::newRow("polarity of a selected question") << 4 << true;
 }
 
-void TestDComparison::selectionDiffers()
+void TestTestComparison::selectionDiffers()
 {
     QFETCH(int, change);
     QFETCH(bool, differs);
     TwoTests f;
-    DQuesElem& negative = f.other.ques.List().GetSelected(1);
+    QuestionRecord& negative = f.other.questions.List().GetSelected(1);
     switch (change)
     {
     case 1:
-        f.other.graph.tar.stat.SetValue(DGraphTarStat::Preference, false);
+        f.other.analyses.target.scheme.SetValue(CategoryScheme::Preference, false);
         break;
     case 2:
-        negative.graphTar.ToGraph(false);
+        negative.targetDiagram.ToGraph(false);
         break;
     case 3:
-        negative.graphSoc.ToGraph(false);
+        negative.sociogramAnalysis.ToGraph(false);
         break;
     case 4:
         negative.type.SetValue(1, false);
         break;
     }
-    const DComparison comparison = DComparison::Of(f.current.graph, f.other.graph);
+    const TestComparison comparison = TestComparison::Of(f.current.analyses, f.other.analyses);
     QCOMPARE(comparison.differs, differs);
-    QCOMPARE(comparison.scheme, int(DGraphTarStat::Frequency));
-    QCOMPARE(comparison.SchemeText().contains(DLanguage::Active().GetStr(34800)), differs);
+    QCOMPARE(comparison.scheme, int(CategoryScheme::Frequency));
+    QCOMPARE(comparison.SchemeText().contains(InterfaceLanguage::Active().GetText(34800)), differs);
     // Rossi's rejection in the other test still counts through the current
     // test's selection, unless the question no longer rejects.
     const auto rossi = std::find_if(comparison.rows.begin(), comparison.rows.end(),
-                                    [](const DComparison::Row& row) { return row.id == 1; });
+                                    [](const TestComparison::Row& row) { return row.id == 1; });
     QCOMPARE(rossi->before.rejections, change == 4 ? 0u : 1u);
-    QCOMPARE(comparison.ties[DComparison::Rejection].stayed, change == 4 ? Ties{} : (Ties{{1, 4}}));
+    QCOMPARE(comparison.ties[TestComparison::Rejection].stayed, change == 4 ? Ties{} : (Ties{{1, 4}}));
 }
 
-void TestDComparison::tableTexts()
+void TestTestComparison::tableTexts()
 {
     TwoTests f;
-    f.current.subj.List().GetSelected(0).appe.Surname().SetText(QStringLiteral("=Rossi"));
-    f.other.subj.List().GetSelected(1).appe.Surname().SetText(QStringLiteral("=Rossi"));
-    const DComparison comparison = DComparison::Of(f.current.graph, f.other.graph);
+    f.current.subjects.List().GetSelected(0).name.Surname().SetText(QStringLiteral("=Rossi"));
+    f.other.subjects.List().GetSelected(1).name.Surname().SetText(QStringLiteral("=Rossi"));
+    const TestComparison comparison = TestComparison::Of(f.current.analyses, f.other.analyses);
     const QStringList cells = comparison.Cells(comparison.rows[0]);
     QCOMPARE(cells.mid(0, 9), (QStringList{"1", "=Rossi", "Mario", "2", "3", "1", "1", "0", "-1"}));
-    QCOMPARE(cells.size(), DComparison::Header().size());
+    QCOMPARE(cells.size(), TestComparison::Header().size());
 
     const QStringList lines = comparison.CsvLines();
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[1].startsWith(QStringLiteral("1,\"'=Rossi\",Mario,2,3,1,1,0,-1,")));
-    DCsv::Options semicolon;
-    semicolon.separator = DCsv::Options::Separator::Semicolon;
+    CsvFormat::Options semicolon;
+    semicolon.separator = CsvFormat::Options::Separator::Semicolon;
     QVERIFY(comparison.CsvLines(semicolon)[3].startsWith(QStringLiteral("4;Neri;Anna;0;0;0;1;1;0;")));
 
     // The clipboard: the sentence, the table by tabs, who is in one test
     // only; a name that would run as a formula is written as in the file.
     const QStringList text = comparison.Text().split(QLatin1Char('\n'));
     QCOMPARE(text[0], comparison.SchemeText());
-    QCOMPARE(text[2], DComparison::Header().join(QLatin1Char('\t')));
+    QCOMPARE(text[2], TestComparison::Header().join(QLatin1Char('\t')));
     QVERIFY2(text[3].startsWith(QStringLiteral("1\t\"'=Rossi\"\tMario\t2\t3\t1\t1\t0\t-1\t")), qPrintable(text[3]));
     QCOMPARE(text[4], comparison.Cells(comparison.rows[1]).join(QLatin1Char('\t')));
     QVERIFY(comparison.Text().contains(QStringLiteral("Verdi Luca")));
     QVERIFY(comparison.Text().contains(QStringLiteral("Gialli Paolo")));
 }
 
-void TestDComparison::picture()
+void TestTestComparison::picture()
 {
     // Rossi and Bianchi where the acceptance sociogram placed them, the
     // others (never placed) in the grid cells of their identifiers.
     TwoTests f;
-    f.current.subj.List().GetSelected(0).soci.acceptance.Set(false, 100, 300);
-    f.current.subj.List().GetSelected(1).soci.acceptance.Set(false, 400, 300);
-    const DComparison comparison = DComparison::Of(f.current.graph, f.other.graph);
-    using Picture = DComparisonPicture;
-    const Picture::Layout layout = Picture::Compute(f.current.subj.List(), comparison, DComparison::Acceptance);
+    f.current.subjects.List().GetSelected(0).box.acceptance.Set(false, 100, 300);
+    f.current.subjects.List().GetSelected(1).box.acceptance.Set(false, 400, 300);
+    const TestComparison comparison = TestComparison::Of(f.current.analyses, f.other.analyses);
+    using Picture = ComparisonPicture;
+    const Picture::Layout layout = Picture::Compute(f.current.subjects.List(), comparison, TestComparison::Acceptance);
     QCOMPARE(layout.boxes.size(), std::size_t(4));
     const auto centre = [&](std::size_t i)
     { return layout.boxes[i].rect.topLeft() + QPoint(Picture::kBox / 2, Picture::kBox / 2); };
@@ -267,7 +267,7 @@ void TestDComparison::picture()
     QVERIFY(there.line.y1() != layout.lines[1].line.y1());
     QVERIFY(layout.legend.y() > 300 + Picture::kBox / 2);
 
-    const QImage image = Picture::Draw(f.current.subj.List(), comparison, DComparison::Acceptance);
+    const QImage image = Picture::Draw(f.current.subjects.List(), comparison, TestComparison::Acceptance);
     QCOMPARE(image.size(), layout.size);
     // The dashed red of the tie that disappeared is somewhere on it.
     bool red = false;
@@ -277,5 +277,5 @@ void TestDComparison::picture()
     QVERIFY(red);
 }
 
-KC_TEST_MAIN(TestDComparison)
+KC_TEST_MAIN(TestTestComparison)
 #include "test_comparison.moc"

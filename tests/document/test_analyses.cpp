@@ -1,9 +1,9 @@
 #include "bargraph/bargraphpainter.h"
-#include "document/testanalyses.h"
-#include "picture/picturesurface.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/filestream.h"
+#include "picture/picturesurface.h"
 #include "subjects/subjectrecord.h"
 #include "tests/testsupport.h"
 
@@ -19,37 +19,37 @@ using TestSupport::ErrorOf;
 
 QString Failure(const char* module)
 {
-    return DLanguage::Active().GetMsg(50020, {module});
+    return InterfaceLanguage::Active().GetMessage(50020, {module});
 }
 
 // A test with ten answers per question and its analyses beside it.
 struct Fixture
 {
-    DTest test;
-    DGraph& graph = test.graph;
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
 
-    Fixture() { test.answ.num.SetValue(10, false); }
+    Fixture() { test.answers.number.SetValue(10, false); }
 
     // Fills the subject list the way the sociogram does before asking for
     // the connections.
     void ListSubjects()
     {
-        graph.ListedSubjects().clear();
-        for (DSubjElem& subject : test.subj.List().Get())
-            graph.ListedSubjects().emplace_back(subject);
+        analyses.ListedSubjects().clear();
+        for (SubjectRecord& subject : test.subjects.List().Get())
+            analyses.ListedSubjects().emplace_back(subject);
     }
 
     // "chooser>chosen:forward,backward,m|-" for every connection, in order.
     QString Connections() const
     {
         QStringList out;
-        for (const DGraphListConn& c : graph.soc.Connections())
+        for (const Connection& c : analyses.sociogram.Connections())
             out << QStringLiteral("%1>%2:%3,%4,%5")
                        .arg(c.Chooser()->id.GetValue())
                        .arg(c.Chosen()->id.GetValue())
-                       .arg(c.Choi().forward.GetValue())
-                       .arg(c.Choi().backward.GetValue())
-                       .arg(c.Choi().mutual ? "m" : "-");
+                       .arg(c.Choice().forward.GetValue())
+                       .arg(c.Choice().backward.GetValue())
+                       .arg(c.Choice().mutual ? "m" : "-");
         return out.join(QLatin1Char(';'));
     }
 };
@@ -58,7 +58,7 @@ struct Fixture
 struct MemoryFile
 {
     QBuffer buffer;
-    DFileStream stream{&buffer, QStringLiteral("memory.KalCir")};
+    FileStream stream{&buffer, QStringLiteral("memory.KalCir")};
     MemoryFile()
     {
         buffer.open(QIODevice::ReadWrite);
@@ -77,7 +77,7 @@ struct Choice
 
 Q_DECLARE_METATYPE(QList<Choice>)
 
-class TestDGraph : public QObject
+class TestTestAnalyses : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void changesAndTakeData();
 };
 
-void TestDGraph::mergesChoices_data()
+void TestTestAnalyses::mergesChoices_data()
 {
     QTest::addColumn<QList<Choice>>("choices");
     QTest::addColumn<QString>("expected");
@@ -113,15 +113,15 @@ void TestDGraph::mergesChoices_data()
         << QList<Choice>{{1, 0, 1, 2}, {1, 0, 3, 1}, {2, 0, 2, 1}, {2, 1, 1, 3}} << "1>2:1,1,m;3>1:1,2,m";
 }
 
-void TestDGraph::mergesChoices()
+void TestTestAnalyses::mergesChoices()
 {
     QFETCH(QList<Choice>, choices);
     QFETCH(QString, expected);
     Fixture f;
     for (const Choice& c : choices)
-        f.test.desi.SetDesi(c.question, c.rank + 1, c.chooser, c.chosen);
+        f.test.choices.SetChoices(c.question, c.rank + 1, c.chooser, c.chosen);
     f.ListSubjects();
-    f.graph.soc.GetConnections(true);
+    f.analyses.sociogram.GetConnections(true);
     QCOMPARE(f.Connections(), expected);
 
     // Direct calls in the same order give the same list as the rebuild.
@@ -132,52 +132,53 @@ void TestDGraph::mergesChoices()
                      [](const Choice& a, const Choice& b)
                      { return std::tie(a.question, a.rank, a.chooser) < std::tie(b.question, b.rank, b.chooser); });
     for (const Choice& c : ordered)
-        direct.graph.soc.SetConnection(c.chooser, c.chosen, c.rank);
+        direct.analyses.sociogram.SetConnection(c.chooser, c.chosen, c.rank);
     QCOMPARE(direct.Connections(), expected);
 }
 
-void TestDGraph::connectionsFollowPolarityAndSelection()
+void TestTestAnalyses::connectionsFollowPolarityAndSelection()
 {
     Fixture f;
-    DQuesList& questions = f.test.ques.List();
+    QuestionList& questions = f.test.questions.List();
     questions.GetSelected(1).type.SetValue(0, true); // question 2 negative
-    questions.GetSelected(2).graphSoc.ToGraph(false);
-    f.test.desi.SetDesi(1, 1, 1, 2);
-    f.test.desi.SetDesi(2, 1, 3, 4);
-    f.test.desi.SetDesi(3, 1, 5, 6); // positive, not selected for the sociogram
+    questions.GetSelected(2).sociogramAnalysis.ToGraph(false);
+    f.test.choices.SetChoices(1, 1, 1, 2);
+    f.test.choices.SetChoices(2, 1, 3, 4);
+    f.test.choices.SetChoices(3, 1, 5, 6); // positive, not selected for the sociogram
     f.ListSubjects();
 
-    f.graph.soc.GetConnections(true);
+    f.analyses.sociogram.GetConnections(true);
     QCOMPARE(f.Connections(), QStringLiteral("1>2:1,0,-"));
-    f.graph.soc.GetConnections(true); // rebuilt, not doubled
+    f.analyses.sociogram.GetConnections(true); // rebuilt, not doubled
     QCOMPARE(f.Connections(), QStringLiteral("1>2:1,0,-"));
-    f.graph.soc.GetConnections(false);
+    f.analyses.sociogram.GetConnections(false);
     QCOMPARE(f.Connections(), QStringLiteral("3>4:1,0,-"));
 
-    questions.GetSelected(0).graphSoc.ToGraph(false);
-    f.graph.soc.GetConnections(true);
+    questions.GetSelected(0).sociogramAnalysis.ToGraph(false);
+    f.analyses.sociogram.GetConnections(true);
     QCOMPARE(f.Connections(), QString());
 }
 
-void TestDGraph::missingSubjectLeavesListUnchanged()
+void TestTestAnalyses::missingSubjectLeavesListUnchanged()
 {
     Fixture f;
     f.ListSubjects();
-    f.graph.soc.SetConnection(1, 2, 0);
+    f.analyses.sociogram.SetConnection(1, 2, 0);
     const QString before = f.Connections();
     for (auto [chooser, chosen] : {std::pair{1, 11}, std::pair{11, 1}, std::pair{3, 3}})
     {
-        QCOMPARE(ErrorOf([&] { f.graph.soc.SetConnection(chooser, chosen, 0); }), Failure("DGraph::SetConnection()"));
+        QCOMPARE(ErrorOf([&] { f.analyses.sociogram.SetConnection(chooser, chosen, 0); }),
+                 Failure("DGraph::SetConnection()"));
         QCOMPARE(f.Connections(), before);
     }
 
     // A choice naming a subject beyond the list fails the rebuild the same way.
-    f.graph.ListedSubjects().pop_back();
-    f.test.desi.SetDesi(1, 1, 3, 10);
-    QCOMPARE(ErrorOf([&] { f.graph.soc.GetConnections(true); }), Failure("DGraph::SetConnection()"));
+    f.analyses.ListedSubjects().pop_back();
+    f.test.choices.SetChoices(1, 1, 3, 10);
+    QCOMPARE(ErrorOf([&] { f.analyses.sociogram.GetConnections(true); }), Failure("DGraph::SetConnection()"));
 }
 
-void TestDGraph::setPen_data()
+void TestTestAnalyses::setPen_data()
 {
     QTest::addColumn<int>("rank");
     QTest::addColumn<int>("width");
@@ -191,7 +192,7 @@ void TestDGraph::setPen_data()
     QTest::newRow("fifth") << 4 << 1 << int(Qt::DotLine) << true;
 }
 
-void TestDGraph::setPen()
+void TestTestAnalyses::setPen()
 {
     QFETCH(int, rank);
     QFETCH(int, width);
@@ -202,7 +203,7 @@ void TestDGraph::setPen()
     QPainter surface(&image);
     surface.setPen(QPen(QBrush(Qt::blue), 7, Qt::DashDotLine));
     surface.setBrush(Qt::black);
-    DGraphListConnChoiType code;
+    ChoiceRank code;
     if (rank >= 0)
         code.SetFromAnswer(rank);
     code.SetPen(surface);
@@ -212,34 +213,34 @@ void TestDGraph::setPen()
     QCOMPARE(surface.brush().color(), whiteBrush ? QColor(255, 255, 255) : QColor(Qt::black));
 }
 
-void TestDGraph::sortWithoutRuleFails()
+void TestTestAnalyses::sortWithoutRuleFails()
 {
     Fixture f;
-    DGraphListSubj a(f.test.subj.List().Get()[0]);
-    DGraphListSubj b(f.test.subj.List().Get()[1]);
+    ListedSubject a(f.test.subjects.List().Get()[0]);
+    ListedSubject b(f.test.subjects.List().Get()[1]);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), Failure("DGraphListSubj::operator<()"));
-    a.SortBy(f.graph.bar);
-    QVERIFY(a.Order() == &f.graph.bar);
+    a.SortBy(f.analyses.bar);
+    QVERIFY(a.Order() == &f.analyses.bar);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), QString());
-    a.SortBy(f.graph.met);
-    QVERIFY(a.Order() == &f.graph.met);
+    a.SortBy(f.analyses.metrics);
+    QVERIFY(a.Order() == &f.analyses.metrics);
     QCOMPARE(ErrorOf([&] { (void)(a < b); }), QString());
 }
 
-void TestDGraph::sectionRoundTrip()
+void TestTestAnalyses::sectionRoundTrip()
 {
     Fixture f;
-    DGraph& g = f.graph;
+    TestAnalyses& g = f.analyses;
     g.bar.type.SetValue(1, true);
     g.bar.order.SetValue(2, true);
     g.bar.scale.SetValue(1, true);
-    g.tar.stat.SetValue(1, true);
-    g.tar.subjDim.SetValue(1, true);
-    g.soc.type.SetValue(1, true);
-    g.soc.subjDim.SetValue(1, true);
-    g.soc.size.Set(1234, 567, true);
-    g.soc.elas.SetValue(1, true);
-    g.met.order.SetValue(3, true);
+    g.target.scheme.SetValue(1, true);
+    g.target.subjectsSize.SetValue(1, true);
+    g.sociogram.type.SetValue(1, true);
+    g.sociogram.subjectsSize.SetValue(1, true);
+    g.sociogram.size.Set(1234, 567, true);
+    g.sociogram.elastic.SetValue(1, true);
+    g.metrics.order.SetValue(3, true);
     QVERIFY(g.IsChangedByUser());
 
     MemoryFile file;
@@ -252,16 +253,17 @@ void TestDGraph::sectionRoundTrip()
                                  TestSupport::Int32(567) + QByteArray::fromHex("0103"));
 
     Fixture r;
-    r.graph.FromFile(file.stream, 2);
-    const DGraph& h = r.graph;
-    QCOMPARE(QList<int>({h.bar.type.GetValue(), h.bar.order.GetValue(), h.bar.scale.GetValue(), h.tar.stat.GetValue(),
-                         h.tar.subjDim.GetValue(), h.soc.type.GetValue(), h.soc.subjDim.GetValue(), h.soc.size.Width(),
-                         h.soc.size.Height(), h.soc.elas.GetValue(), h.met.order.GetValue()}),
+    r.analyses.FromFile(file.stream, 2);
+    const TestAnalyses& h = r.analyses;
+    QCOMPARE(QList<int>({h.bar.type.GetValue(), h.bar.order.GetValue(), h.bar.scale.GetValue(),
+                         h.target.scheme.GetValue(), h.target.subjectsSize.GetValue(), h.sociogram.type.GetValue(),
+                         h.sociogram.subjectsSize.GetValue(), h.sociogram.size.Width(), h.sociogram.size.Height(),
+                         h.sociogram.elastic.GetValue(), h.metrics.order.GetValue()}),
              QList<int>({1, 2, 1, 1, 1, 1, 1, 1234, 567, 1, 3}));
     QVERIFY(!h.IsChangedByUser()); // reading is not a change by the user
 }
 
-void TestDGraph::versionOneSectionKeepsMetricOrder()
+void TestTestAnalyses::versionOneSectionKeepsMetricOrder()
 {
     MemoryFile file;
     file.buffer.seek(78);
@@ -272,24 +274,24 @@ void TestDGraph::versionOneSectionKeepsMetricOrder()
     file.buffer.write(QByteArray::fromHex("02")); // not part of a version 1 section
 
     Fixture f;
-    f.graph.met.order.SetValue(1, false);
-    f.graph.FromFile(file.stream, 1);
-    QCOMPARE(f.graph.bar.order.GetValue(), 1);
-    QCOMPARE(f.graph.soc.size.Width(), 900);
-    QCOMPARE(f.graph.soc.size.Height(), 700);
-    QCOMPARE(f.graph.met.order.GetValue(), 1);
-    QCOMPARE(file.stream.Pos(), qint64(126 + 16));
+    f.analyses.metrics.order.SetValue(1, false);
+    f.analyses.FromFile(file.stream, 1);
+    QCOMPARE(f.analyses.bar.order.GetValue(), 1);
+    QCOMPARE(f.analyses.sociogram.size.Width(), 900);
+    QCOMPARE(f.analyses.sociogram.size.Height(), 700);
+    QCOMPARE(f.analyses.metrics.order.GetValue(), 1);
+    QCOMPARE(file.stream.Position(), qint64(126 + 16));
 
     // A section cut short is reported by the element that could not be read.
     QBuffer shortBuffer;
     shortBuffer.setData(file.buffer.data().left(126 + 7));
     shortBuffer.open(QIODevice::ReadOnly);
-    DFileStream shortStream(&shortBuffer, QStringLiteral("short.KalCir"));
-    QCOMPARE(ErrorOf([&] { f.graph.FromFile(shortStream, 1); }),
-             DLanguage::Active().GetMsg(60010, {"DElemInt32::FromFile()"}));
+    FileStream shortStream(&shortBuffer, QStringLiteral("short.KalCir"));
+    QCOMPARE(ErrorOf([&] { f.analyses.FromFile(shortStream, 1); }),
+             InterfaceLanguage::Active().GetMessage(60010, {"DElemInt32::FromFile()"}));
 }
 
-void TestDGraph::damagedPictureSizeIsRefused()
+void TestTestAnalyses::damagedPictureSizeIsRefused()
 {
     // Any size the program stores lies within 400..4000; anything else would
     // make the sociogram's picture unusable or huge.
@@ -302,73 +304,73 @@ void TestDGraph::damagedPictureSizeIsRefused()
         file.buffer.write(QByteArray(7, '\0') + TestSupport::Int32(width) + TestSupport::Int32(600) +
                           QByteArray(2, '\0'));
         Fixture f;
-        QCOMPARE(ErrorOf([&] { f.graph.FromFile(file.stream, 2); }),
-                 DLanguage::Active().GetMsg(60020, {"memory.KalCir"}));
-        QCOMPARE(f.graph.soc.size.Width(), 800);
+        QCOMPARE(ErrorOf([&] { f.analyses.FromFile(file.stream, 2); }),
+                 InterfaceLanguage::Active().GetMessage(60020, {"memory.KalCir"}));
+        QCOMPARE(f.analyses.sociogram.size.Width(), 800);
     }
 }
 
-void TestDGraph::ordersOutsideTheirListsReadAsDefault_data()
+void TestTestAnalyses::ordersOutsideTheirListsReadAsDefault_data()
 {
     QTest::addColumn<int>("barOrder");
-    QTest::addColumn<int>("metOrder");
+    QTest::addColumn<int>("metricsOrder");
     QTest::addColumn<int>("barRead");
-    QTest::addColumn<int>("metRead");
+    QTest::addColumn<int>("metricsRead");
     QTest::newRow("just past the lists") << 3 << 5 << 0 << 0;
     QTest::newRow("negative") << -1 << -128 << 0 << 0;
     QTest::newRow("far past") << 127 << 100 << 0 << 0;
     QTest::newRow("in the lists") << 2 << 4 << 2 << 4;
 }
 
-void TestDGraph::ordersOutsideTheirListsReadAsDefault()
+void TestTestAnalyses::ordersOutsideTheirListsReadAsDefault()
 {
     QFETCH(int, barOrder);
-    QFETCH(int, metOrder);
+    QFETCH(int, metricsOrder);
     QFETCH(int, barRead);
-    QFETCH(int, metRead);
+    QFETCH(int, metricsRead);
     Fixture source;
-    source.test.desi.SetDesi(1, 1, 1, 2);
-    source.test.desi.SetDesi(1, 2, 3, 2);
+    source.test.choices.SetChoices(1, 1, 1, 2);
+    source.test.choices.SetChoices(1, 2, 3, 2);
     QByteArray bytes = source.test.file.ToBytes();
     const qint64 section = qFromLittleEndian<qint64>(bytes.constData() + 78);
     bytes[section + 1] = char(barOrder);
-    bytes[section + 16] = char(metOrder);
+    bytes[section + 16] = char(metricsOrder);
     bytes[section] = char(9); // the bar graph's type keeps its own rule
 
     Fixture f;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     f.test.file.Read(buffer, QStringLiteral("orders.KalCir"));
-    QCOMPARE(f.graph.bar.order.GetValue(), barRead);
-    QCOMPARE(f.graph.met.order.GetValue(), metRead);
-    QCOMPARE(f.graph.bar.type.GetValue(), 9);
+    QCOMPARE(f.analyses.bar.order.GetValue(), barRead);
+    QCOMPARE(f.analyses.metrics.order.GetValue(), metricsRead);
+    QCOMPARE(f.analyses.bar.type.GetValue(), 9);
     QVERIFY(!f.test.IsChangedByUser());
 
-    f.graph.bar.type.SetValue(0, false);
-    QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { DDrawBar::Draw(f.graph.bar, picture); }), QString());
-    QCOMPARE(ErrorOf([&] { f.graph.met.Draw(picture); }), QString());
+    f.analyses.bar.type.SetValue(0, false);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    QCOMPARE(ErrorOf([&] { BarGraphPainter::Draw(f.analyses.bar, picture); }), QString());
+    QCOMPARE(ErrorOf([&] { f.analyses.metrics.Draw(picture); }), QString());
 }
 
-void TestDGraph::changesAndTakeData()
+void TestTestAnalyses::changesAndTakeData()
 {
     Fixture f;
-    QVERIFY(!f.graph.IsChangedByUser());
-    f.graph.soc.size.Set(1000, 700, true);
-    QVERIFY(f.graph.IsChangedByUser());
-    f.graph.soc.elas.SetValue(1, true);
+    QVERIFY(!f.analyses.IsChangedByUser());
+    f.analyses.sociogram.size.Set(1000, 700, true);
+    QVERIFY(f.analyses.IsChangedByUser());
+    f.analyses.sociogram.elastic.SetValue(1, true);
     // The moving mode alone is stored with the test, so it is a change too.
     Fixture g;
-    g.graph.soc.elas.SetValue(1, true);
-    QVERIFY(g.graph.IsChangedByUser());
+    g.analyses.sociogram.elastic.SetValue(1, true);
+    QVERIFY(g.analyses.IsChangedByUser());
 
     Fixture other;
-    other.graph.TakeData(f.graph);
-    QCOMPARE(other.graph.soc.size.Width(), 1000);
-    QCOMPARE(other.graph.soc.elas.GetValue(), 1);
-    QVERIFY(other.graph.IsChangedByUser()); // the change state travels with the value
-    QCOMPARE(&other.graph.Desi(), &other.test.desi);
+    other.analyses.TakeData(f.analyses);
+    QCOMPARE(other.analyses.sociogram.size.Width(), 1000);
+    QCOMPARE(other.analyses.sociogram.elastic.GetValue(), 1);
+    QVERIFY(other.analyses.IsChangedByUser()); // the change state travels with the value
+    QCOMPARE(&other.analyses.Choices(), &other.test.choices);
 }
 
-KC_TEST_MAIN(TestDGraph)
+KC_TEST_MAIN(TestTestAnalyses)
 #include "test_analyses.moc"

@@ -7,55 +7,55 @@
 
 namespace
 {
-using Items = QList<DDataLoss::Item>;
+using Items = QList<DataLoss::Item>;
 
 // Four questions (the third without a text), three answers, six subjects:
 // 1, 2 and 5 named, 6 with a note only, 3 and 4 empty; six answers, one at
 // every question and one at the third rank.
-void MakeClass(DTest& test)
+void MakeClass(SociometricTest& test)
 {
-    DQuesList& ques = test.ques.List();
-    ques.SetSize(4, true);
-    ques.GetSelected(0).text.UserUpdate(QStringLiteral("Q1"));
-    ques.GetSelected(1).text.UserUpdate(QStringLiteral("Q2"));
-    ques.GetSelected(3).text.UserUpdate(QStringLiteral("Q4"));
-    test.answ.num.SetValue(3, true);
-    DSubjList& subj = test.subj.List();
-    subj.SetSize(6, true);
+    QuestionList& questions = test.questions.List();
+    questions.SetSize(4, true);
+    questions.GetSelected(0).text.UserUpdate(QStringLiteral("Q1"));
+    questions.GetSelected(1).text.UserUpdate(QStringLiteral("Q2"));
+    questions.GetSelected(3).text.UserUpdate(QStringLiteral("Q4"));
+    test.answers.number.SetValue(3, true);
+    SubjectList& subjects = test.subjects.List();
+    subjects.SetSize(6, true);
     const auto name = [&](int k, const char* surname, const char* given)
     {
-        subj.GetSelected(k).appe.Surname().UserUpdate(QString::fromUtf8(surname));
-        subj.GetSelected(k).appe.Name().UserUpdate(QString::fromUtf8(given));
+        subjects.GetSelected(k).name.Surname().UserUpdate(QString::fromUtf8(surname));
+        subjects.GetSelected(k).name.Name().UserUpdate(QString::fromUtf8(given));
     };
     name(0, "Rossi", "Anna");
     name(1, "Verdi", "Ugo");
     name(4, "Bianchi", "Luca");
-    subj.GetSelected(5).note.UserUpdate(QStringLiteral("new"));
-    test.subj.Description().UserUpdate(QStringLiteral("Class 3B"));
+    subjects.GetSelected(5).note.UserUpdate(QStringLiteral("new"));
+    test.subjects.Description().UserUpdate(QStringLiteral("Class 3B"));
     // question, rank, chooser, chosen
     const int choices[][4] = {{1, 1, 1, 2}, {1, 2, 1, 5}, {2, 1, 2, 1}, {3, 3, 3, 6}, {4, 1, 5, 1}, {4, 2, 6, 2}};
     for (const auto& c : choices)
-        test.desi.SetDesi(c[0], c[1], c[2], c[3]);
+        test.choices.SetChoices(c[0], c[1], c[2], c[3]);
 }
 
 // Two questions (the first as in the class) and three named subjects.
 QString WriteOther(const QString& folder)
 {
-    DTest other;
-    DQuesList& ques = other.ques.List();
-    ques.SetSize(2, true);
-    ques.GetSelected(0).text.UserUpdate(QStringLiteral("Q1"));
-    ques.GetSelected(1).text.UserUpdate(QStringLiteral("Other"));
-    other.subj.List().SetSize(3, true);
+    SociometricTest other;
+    QuestionList& questions = other.questions.List();
+    questions.SetSize(2, true);
+    questions.GetSelected(0).text.UserUpdate(QStringLiteral("Q1"));
+    questions.GetSelected(1).text.UserUpdate(QStringLiteral("Other"));
+    other.subjects.List().SetSize(3, true);
     for (int k = 0; k < 3; ++k)
-        other.subj.List().GetSelected(k).appe.Surname().UserUpdate(QStringLiteral("New%1").arg(k + 1));
+        other.subjects.List().GetSelected(k).name.Surname().UserUpdate(QStringLiteral("New%1").arg(k + 1));
     const QString path = folder + QStringLiteral("/other.KalCir");
     other.file.Write(path);
     return path;
 }
 } // namespace
 
-class TestDDataLoss : public QObject
+class TestDataLoss : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Items>("dropped");
         QTest::addColumn<int>("answers");
-        using K = DDataLoss::Kind;
+        using K = DataLoss::Kind;
         QTest::newRow("questions 4 to 2: the one without a text goes for its answer")
             << int(K::QuestionCount) << "2" << Items{{3, "", 1}, {4, "Q4", 2}} << 3;
         QTest::newRow("questions 4 to 3") << int(K::QuestionCount) << " 3 " << Items{{4, "Q4", 2}} << 2;
@@ -89,20 +89,20 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(Items, dropped);
         QFETCH(int, answers);
-        DTest test;
+        SociometricTest test;
         MakeClass(test);
         const QByteArray before = test.file.ToBytes();
-        DDataLoss loss;
-        switch (DDataLoss::Kind(kind))
+        DataLoss loss;
+        switch (DataLoss::Kind(kind))
         {
-        case DDataLoss::Kind::QuestionCount:
-            loss = DDataLoss::QuestionCount(test, typed);
+        case DataLoss::Kind::QuestionCount:
+            loss = DataLoss::QuestionCount(test, typed);
             break;
-        case DDataLoss::Kind::AnswerCount:
-            loss = DDataLoss::AnswerCount(test, typed);
+        case DataLoss::Kind::AnswerCount:
+            loss = DataLoss::AnswerCount(test, typed);
             break;
         default:
-            loss = DDataLoss::SubjectCount(test, typed);
+            loss = DataLoss::SubjectCount(test, typed);
             break;
         }
         QCOMPARE(loss.dropped, dropped);
@@ -114,34 +114,34 @@ private Q_SLOTS:
 
     void emptyDefaultsAskNothing()
     {
-        DTest test;
-        QVERIFY(DDataLoss::QuestionCount(test, "1").IsEmpty());
-        QVERIFY(DDataLoss::SubjectCount(test, "1").IsEmpty());
-        QVERIFY(DDataLoss::AnswerCount(test, "1").IsEmpty());
+        SociometricTest test;
+        QVERIFY(DataLoss::QuestionCount(test, "1").IsEmpty());
+        QVERIFY(DataLoss::SubjectCount(test, "1").IsEmpty());
+        QVERIFY(DataLoss::AnswerCount(test, "1").IsEmpty());
         QTemporaryDir dir;
         const QString other = WriteOther(dir.path());
-        DTest scratch; // what the import would take over
-        QVERIFY(DDataLoss::SubjectImport(test, other, scratch).IsEmpty());
-        QVERIFY(DDataLoss::QuestionImport(test, other, scratch).IsEmpty());
+        SociometricTest scratch; // what the import would take over
+        QVERIFY(DataLoss::SubjectImport(test, other, scratch).IsEmpty());
+        QVERIFY(DataLoss::QuestionImport(test, other, scratch).IsEmpty());
     }
 
     void imports()
     {
         QTemporaryDir dir;
         const QString other = WriteOther(dir.path());
-        DTest test;
+        SociometricTest test;
         MakeClass(test);
         const QByteArray before = test.file.ToBytes();
-        DTest scratch; // what the import would take over
+        SociometricTest scratch; // what the import would take over
 
         // Question 1 has the same text: only question 2 is overwritten.
-        const DDataLoss questions = DDataLoss::QuestionImport(test, other, scratch);
+        const DataLoss questions = DataLoss::QuestionImport(test, other, scratch);
         QCOMPARE(questions.replaced, 1);
         QCOMPARE(questions.dropped, (Items{{3, "", 1}, {4, "Q4", 2}}));
         QCOMPARE(questions.answers, 3);
         QCOMPARE(questions.keptAnswers, 3);
 
-        const DDataLoss subjects = DDataLoss::SubjectImport(test, other, scratch);
+        const DataLoss subjects = DataLoss::SubjectImport(test, other, scratch);
         QCOMPARE(subjects.replaced, 2);
         QVERIFY(subjects.descriptionReplaced);
         QCOMPARE(subjects.dropped, (Items{{5, "Bianchi Luca", 2}, {6, "", 2}}));
@@ -164,17 +164,17 @@ private Q_SLOTS:
         TestSupport::WriteFile(junk, QByteArray(200, 'x'));
         const QString refused = TestSupport::ErrorOf([&] { test.file.ReadOnlySubjects(junk); });
         QVERIFY(!refused.isEmpty());
-        QCOMPARE(TestSupport::ErrorOf([&] { DDataLoss::SubjectImport(test, junk, scratch); }), refused);
+        QCOMPARE(TestSupport::ErrorOf([&] { DataLoss::SubjectImport(test, junk, scratch); }), refused);
     }
 
     void longListsAreCut()
     {
-        DTest test;
-        test.subj.List().SetSize(100, true);
+        SociometricTest test;
+        test.subjects.List().SetSize(100, true);
         for (int k = 0; k < 100; ++k)
-            test.subj.List().GetSelected(k).note.UserUpdate(QStringLiteral("n"));
-        DLanguage italian(DLanguage::Italian);
-        const QStringList lines = DDataLoss::SubjectCount(test, "1").Question().split(u'\n');
+            test.subjects.List().GetSelected(k).note.UserUpdate(QStringLiteral("n"));
+        InterfaceLanguage italian(InterfaceLanguage::Italian);
+        const QStringList lines = DataLoss::SubjectCount(test, "1").Question().split(u'\n');
         QCOMPARE(lines.size(), 1 + 10 + 1 + 2);
         QCOMPARE(lines[1], QStringLiteral("Soggetto 2 (senza nome), risposte: 0"));
         QCOMPARE(lines[11], QStringLiteral("... e altri 89"));
@@ -182,5 +182,5 @@ private Q_SLOTS:
     }
 };
 
-KC_TEST_MAIN(TestDDataLoss)
+KC_TEST_MAIN(TestDataLoss)
 #include "test_dataloss.moc"

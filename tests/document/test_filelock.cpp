@@ -8,7 +8,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +30,7 @@ bool LeaveLockOfDeadProcess(const QString& path)
     const pid_t child = ::fork();
     if (child == 0)
     {
-        DFileLock lock;
+        FileLock lock;
         lock.Lock(path);
         ::_exit(lock.IsHeld() ? 0 : 1);
     }
@@ -43,7 +42,7 @@ bool LeaveLockOfDeadProcess(const QString& path)
 struct Outcome
 {
     bool answered = false;
-    DFileLock::State state = DFileLock::State::None;
+    FileLock::State state = FileLock::State::None;
     QString reason;
 };
 
@@ -54,14 +53,14 @@ Outcome LockInChild(const QString& path)
         {
             // Held until the child ends, as by a program that was killed:
             // the lock file stays for the test to look at.
-            auto* const lock = new DFileLock;
-            const DFileLock::State state = lock->Lock(path);
+            auto* const lock = new FileLock;
+            const FileLock::State state = lock->Lock(path);
             return QByteArray::number(int(state)) + '\n' + lock->Reason().toUtf8();
         });
     if (!answer || answer->isEmpty())
         return {};
     const qsizetype line = answer->indexOf('\n');
-    return {true, DFileLock::State(answer->left(line).toInt()), QString::fromUtf8(answer->mid(line + 1))};
+    return {true, FileLock::State(answer->left(line).toInt()), QString::fromUtf8(answer->mid(line + 1))};
 }
 
 bool IsRegularFile(const QString& path)
@@ -71,7 +70,7 @@ bool IsRegularFile(const QString& path)
 }
 } // namespace
 
-class TestDFileLock : public QObject
+class TestFileLock : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -84,14 +83,14 @@ private Q_SLOTS:
         QVERIFY(QFile::link(path, link));
         const QString lockFile = dir.filePath(QStringLiteral(".class.KalCir.lock"));
 
-        DFileLock first;
-        QCOMPARE(first.Lock(path), DFileLock::State::Held);
+        FileLock first;
+        QCOMPARE(first.Lock(path), FileLock::State::Held);
         QVERIFY(QFileInfo::exists(lockFile));
         QVERIFY(first.Holds(link));
 
         // Through a link too: every path to the file meets the same lock.
-        DFileLock second;
-        QCOMPARE(second.Lock(link), DFileLock::State::HeldElsewhere);
+        FileLock second;
+        QCOMPARE(second.Lock(link), FileLock::State::HeldElsewhere);
         QCOMPARE(second.Path(), link);
         QCOMPARE(second.HolderPid(), QCoreApplication::applicationPid());
         QCOMPARE(second.HolderHost(), QSysInfo::machineHostName());
@@ -100,19 +99,19 @@ private Q_SLOTS:
 
         first.Unlock();
         QVERIFY(!QFileInfo::exists(lockFile));
-        QCOMPARE(second.Lock(path), DFileLock::State::Held);
+        QCOMPARE(second.Lock(path), FileLock::State::Held);
         {
             // Handing a lock on keeps it; the last owner's end releases it.
-            DFileLock moved = std::move(second);
+            FileLock moved = std::move(second);
             QVERIFY(moved.IsHeld());
-            QCOMPARE(first.Lock(path), DFileLock::State::HeldElsewhere);
+            QCOMPARE(first.Lock(path), FileLock::State::HeldElsewhere);
         }
         QVERIFY(!QFileInfo::exists(lockFile));
-        QCOMPARE(first.Lock(path), DFileLock::State::Held);
+        QCOMPARE(first.Lock(path), FileLock::State::Held);
 
         // A file not written yet is locked by its future name.
-        DFileLock fresh;
-        QCOMPARE(fresh.Lock(dir.filePath(QStringLiteral("new.KalCir"))), DFileLock::State::Held);
+        FileLock fresh;
+        QCOMPARE(fresh.Lock(dir.filePath(QStringLiteral("new.KalCir"))), FileLock::State::Held);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral(".new.KalCir.lock"))));
     }
 
@@ -135,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QString, holderHost);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("class.KalCir"));
-        const QString lockFile = DFileLock::LockPath(path);
+        const QString lockFile = FileLock::LockPath(path);
         const QString host = QSysInfo::machineHostName();
         const qint64 self = QCoreApplication::applicationPid();
         // Above the largest process id Linux can give (2^22).
@@ -158,8 +157,8 @@ private Q_SLOTS:
                                                           QByteArrayLiteral("0123456789abcdef")));
         QVERIFY(QFileInfo::exists(lockFile));
 
-        DFileLock lock;
-        QCOMPARE(lock.Lock(path), takenOver ? DFileLock::State::Held : DFileLock::State::HeldElsewhere);
+        FileLock lock;
+        QCOMPARE(lock.Lock(path), takenOver ? FileLock::State::Held : FileLock::State::HeldElsewhere);
         if (takenOver)
             QCOMPARE(TestSupport::ReadFile(lockFile).left(QByteArray::number(self).size() + 1),
                      QByteArray::number(self) + '\n');
@@ -193,7 +192,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("class.KalCir"));
         TestSupport::WriteFile(path, "test");
-        const QString lockFile = DFileLock::LockPath(path);
+        const QString lockFile = FileLock::LockPath(path);
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         if (kind == QLatin1String("fifo"))
@@ -227,11 +226,11 @@ private Q_SLOTS:
         QVERIFY2(outcome.answered, "the lock waited or read without end");
         if (takenOver)
         {
-            QCOMPARE(outcome.state, DFileLock::State::Held);
+            QCOMPARE(outcome.state, FileLock::State::Held);
             QVERIFY(IsRegularFile(lockFile));
             return;
         }
-        QCOMPARE(outcome.state, DFileLock::State::Unavailable);
+        QCOMPARE(outcome.state, FileLock::State::Unavailable);
         const QString named = blocker == QLatin1String("rmlock") ? lockFile + QStringLiteral(".rmlock") : lockFile;
         QVERIFY2(outcome.reason.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(outcome.reason));
         if (kind != QLatin1String("unreadable"))
@@ -260,8 +259,8 @@ private Q_SLOTS:
         if (readOnlyFolder && !sealed.Seal())
             QSKIP("this process can make no read-only folder");
 
-        DFileLock lock;
-        QCOMPARE(lock.Lock(path), DFileLock::State::Unavailable);
+        FileLock lock;
+        QCOMPARE(lock.Lock(path), FileLock::State::Unavailable);
         QVERIFY(!lock.IsHeld());
         QVERIFY(!lock.Reason().isEmpty());
         QCOMPARE(lock.Reason(), qt_error_string(readOnlyFolder ? (::geteuid() == 0 ? EROFS : EACCES) : ENAMETOOLONG));
@@ -269,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-KC_TEST_MAIN(TestDFileLock)
+KC_TEST_MAIN(TestFileLock)
 #include "test_filelock.moc"

@@ -14,61 +14,61 @@ using Origin = std::vector<qint32>;
 // Five pupils, two questions of two ranks. Verdi and Bianchi are male,
 // Bianchi has a note, a pin, a place in the sociogram and both kinds of
 // working-group pairs.
-void MakeClass(DTest& test)
+void MakeClass(SociometricTest& test)
 {
-    test.ques.List().SetSize(2, true);
-    test.answ.num.SetValue(2, true);
-    DSubjList& list = test.subj.List();
+    test.questions.List().SetSize(2, true);
+    test.answers.number.SetValue(2, true);
+    SubjectList& list = test.subjects.List();
     list.SetSize(5, true);
     const char* names[][2] = {
         {"Rossi", "Anna"}, {"Verdi", "Ugo"}, {"Bianchi", "Luca"}, {"Neri", "Ada"}, {"Gallo", "Pia"}};
     for (int k = 0; k < 5; ++k)
     {
-        list.GetSelected(k).appe.Surname().UserUpdate(QString::fromUtf8(names[k][0]));
-        list.GetSelected(k).appe.Name().UserUpdate(QString::fromUtf8(names[k][1]));
+        list.GetSelected(k).name.Surname().UserUpdate(QString::fromUtf8(names[k][0]));
+        list.GetSelected(k).name.Name().UserUpdate(QString::fromUtf8(names[k][1]));
     }
     list.GetSelected(1).sex.Invert();
     list.GetSelected(2).sex.Invert();
     list.GetSelected(2).note.UserUpdate(QStringLiteral("glasses"));
-    list.GetSelected(2).soci.rejection.Set(true, 70, 80);
+    list.GetSelected(2).box.rejection.Set(true, 70, 80);
     // question, rank, chooser, chosen
     const int choices[][4] = {{1, 1, 1, 2}, {1, 1, 2, 3}, {1, 1, 3, 1}, {1, 1, 4, 3}, {1, 2, 5, 4}, {2, 1, 3, 5}};
     for (const auto& c : choices)
-        test.desi.SetDesi(c[0], c[1], c[2], c[3]);
-    DGraphSocPins pins;
+        test.choices.SetChoices(c[0], c[1], c[2], c[3]);
+    SociogramPins pins;
     pins.Set(false, 3, true);
     test.SetPins(pins, true);
-    DGroupSettings groups;
+    GroupSettings groups;
     groups.together = {{2, 3}};
     groups.apart = {{3, 5}, {1, 4}};
-    DGroupRecord::Store(test, groups, true);
+    GroupRecord::Store(test, groups, true);
 }
 
 // Who a subject is, however the lines spell or order the names.
-QString Surname(const DTest& test, qint32 number)
+QString Surname(const SociometricTest& test, qint32 number)
 {
-    QStringList words =
-        DSubjMatch::Key(test.subj.List().GetSelected(number - 1).appe.ToString(true)).split(u' ', Qt::SkipEmptyParts);
+    QStringList words = NameMatcher::Key(test.subjects.List().GetSelected(number - 1).name.ToString(true))
+                            .split(u' ', Qt::SkipEmptyParts);
     words.sort();
     return words.join(u'_');
 }
 
 // Everything that names a subject by number, written with surnames instead:
 // what must not change when only the numbers do.
-QSet<QString> ByName(const DTest& test)
+QSet<QString> ByName(const SociometricTest& test)
 {
     QSet<QString> facts;
-    const qint32 n = test.subj.Count();
-    for (qint32 q = 1; q <= test.desi.QuesCount(); ++q)
-        for (qint32 r = 1; r <= test.desi.AnswCount(); ++r)
+    const qint32 n = test.subjects.Count();
+    for (qint32 q = 1; q <= test.choices.QuesCount(); ++q)
+        for (qint32 r = 1; r <= test.choices.AnswerCount(); ++r)
             for (qint32 s = 1; s <= n; ++s)
-                if (const qint32 v = test.desi.GetDesi(q, r, s); DDesi::IsChoice(v))
+                if (const qint32 v = test.choices.GetChoices(q, r, s); ChoiceMatrix::IsChoice(v))
                     facts
                         << QStringLiteral("Q%1 R%2 %3 chose %4").arg(q).arg(r).arg(Surname(test, s), Surname(test, v));
-    const DGraphSocPins pins = test.Pins();
+    const SociogramPins pins = test.Pins();
     for (qint32 s = 1; s <= n; ++s)
     {
-        const DSubjElem& subject = test.subj.List().GetSelected(s - 1);
+        const SubjectRecord& subject = test.subjects.List().GetSelected(s - 1);
         for (const bool acceptance : {true, false})
             if (pins.Is(acceptance, s))
                 facts << QStringLiteral("pinned %1 %2").arg(acceptance).arg(Surname(test, s));
@@ -76,10 +76,10 @@ QSet<QString> ByName(const DTest& test)
                      .arg(Surname(test, s), subject.sex.IsFemale() ? "F" : "M", subject.note.ToString());
         facts << QStringLiteral("place %1 %2,%3")
                      .arg(Surname(test, s))
-                     .arg(subject.soci.rejection.X())
-                     .arg(subject.soci.rejection.Y());
+                     .arg(subject.box.rejection.X())
+                     .arg(subject.box.rejection.Y());
     }
-    const DGroupSettings groups = DGroupRecord::Load(test);
+    const GroupSettings groups = GroupRecord::Load(test);
     for (const auto& [a, b] : groups.together)
         facts << QStringLiteral("together %1 %2").arg(Surname(test, a), Surname(test, b));
     for (const auto& [a, b] : groups.apart)
@@ -157,10 +157,10 @@ private Q_SLOTS:
         QFETCH(Origin, origin);
         QFETCH(QStringList, gone);
         QFETCH(QString, question);
-        DTest test;
+        SociometricTest test;
         MakeClass(test);
         const QByteArray before = test.file.ToBytes();
-        const DNamesImport import(test, DSubjElemAppe::SurnameCommaName, DSubjList::MemoLines(text));
+        const NamesImport import(test, PersonName::SurnameCommaName, SubjectList::MemoLines(text));
         QCOMPARE(import.origin, origin);
         QCOMPARE(import.Question(), question);
         QCOMPARE(test.file.ToBytes(), before);
@@ -173,10 +173,10 @@ private Q_SLOTS:
                 expected << fact;
         import.Apply(test);
         QSet<QString> after = ByName(test);
-        QCOMPARE(test.subj.Count(), qint32(origin.size()));
-        for (qint32 s = 1; s <= test.subj.Count(); ++s)
+        QCOMPARE(test.subjects.Count(), qint32(origin.size()));
+        for (qint32 s = 1; s <= test.subjects.Count(); ++s)
         {
-            QCOMPARE(test.subj.List().GetSelected(s - 1).id.GetValue(), s);
+            QCOMPARE(test.subjects.List().GetSelected(s - 1).id.GetValue(), s);
             // New subjects hold nothing yet but a default place.
             if (origin[std::size_t(s) - 1] < 0)
                 expected << QStringLiteral("place %1 0,0").arg(Surname(test, s));
@@ -191,17 +191,17 @@ private Q_SLOTS:
     // Sex and note go with the subjects, then the lines write theirs.
     void sexAndNoteFollowTheirSubjects()
     {
-        DTest test;
+        SociometricTest test;
         MakeClass(test);
-        const DNamesImport import(test, DSubjElemAppe::SurnameCommaName,
-                                  {"Nuovo, Nino", "Bianchi\tLuca", "Verdi\tUgo\tF", "Gallo\tPia\t\tshy",
-                                   "Rossi\tAnna\tmaschio\t", "Neri, Ada"});
+        const NamesImport import(test, PersonName::SurnameCommaName,
+                                 {"Nuovo, Nino", "Bianchi\tLuca", "Verdi\tUgo\tF", "Gallo\tPia\t\tshy",
+                                  "Rossi\tAnna\tmaschio\t", "Neri, Ada"});
         import.Apply(test);
         const auto row = [&](int k)
         {
-            const DSubjElem& s = test.subj.List().GetSelected(k);
-            return QStringList{s.appe.Surname().ToString(), s.sex.IsFemale() ? "F" : "M", s.note.ToString(),
-                               QString::number(s.soci.rejection.X())}
+            const SubjectRecord& s = test.subjects.List().GetSelected(k);
+            return QStringList{s.name.Surname().ToString(), s.sex.IsFemale() ? "F" : "M", s.note.ToString(),
+                               QString::number(s.box.rejection.X())}
                 .join(u'/');
         };
         QStringList rows;
@@ -215,12 +215,12 @@ private Q_SLOTS:
     // numbers: names that find no subject take the subjects without one.
     void unnamedSubjectsWaitForTheirNames()
     {
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 2);
-        test.desi.SetDesi(1, 1, 2, 3);
-        test.desi.SetDesi(1, 1, 3, 1);
-        test.subj.List().GetSelected(3).note.UserUpdate(QStringLiteral("absent"));
-        const DNamesImport import(test, DSubjElemAppe::SurnameOnly, {"Oak", "Elm", "Fir"});
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 2);
+        test.choices.SetChoices(1, 1, 2, 3);
+        test.choices.SetChoices(1, 1, 3, 1);
+        test.subjects.List().GetSelected(3).note.UserUpdate(QStringLiteral("absent"));
+        const NamesImport import(test, PersonName::SurnameOnly, {"Oak", "Elm", "Fir"});
         QCOMPARE(import.origin, (Origin{0, 1, 2}));
         // Subject 4 goes with its note; the six empty ones are not worth a word.
         QCOMPARE(import.Question(),
@@ -236,59 +236,59 @@ private Q_SLOTS:
                                 "Subject 4 (no name), answers given: 0, received: 0\n\n"
                                 "Do you want to go on?"));
         import.Apply(test);
-        QCOMPARE(test.subj.Count(), 3);
-        QCOMPARE(test.desi.GetDesi(1, 1, 1), 2);
-        QCOMPARE(test.desi.GetDesi(1, 1, 3), 1);
-        QCOMPARE(test.subj.List().GetSelected(2).appe.Surname().ToString(), QStringLiteral("Fir"));
+        QCOMPARE(test.subjects.Count(), 3);
+        QCOMPARE(test.choices.GetChoices(1, 1, 1), 2);
+        QCOMPARE(test.choices.GetChoices(1, 1, 3), 1);
+        QCOMPARE(test.subjects.List().GetSelected(2).name.Surname().ToString(), QStringLiteral("Fir"));
     }
 
     // Two pupils of one name keep their order; a name in the other order
     // finds the subject that wrote it so.
     void sameNamesPairInOrder()
     {
-        DTest test;
-        DSubjList& list = test.subj.List();
+        SociometricTest test;
+        SubjectList& list = test.subjects.List();
         list.SetSize(3, true);
         const char* names[][2] = {{"Rossi", "Anna"}, {"Anna", "Rossi"}, {"Rossi", "Anna"}};
         for (int k = 0; k < 3; ++k)
         {
-            list.GetSelected(k).appe.Surname().UserUpdate(QString::fromUtf8(names[k][0]));
-            list.GetSelected(k).appe.Name().UserUpdate(QString::fromUtf8(names[k][1]));
+            list.GetSelected(k).name.Surname().UserUpdate(QString::fromUtf8(names[k][0]));
+            list.GetSelected(k).name.Name().UserUpdate(QString::fromUtf8(names[k][1]));
         }
-        const DNamesImport import(test, DSubjElemAppe::SurnameCommaName, {"Anna, Rossi", "rossi, anna", "Rossi, Anna"});
+        const NamesImport import(test, PersonName::SurnameCommaName, {"Anna, Rossi", "rossi, anna", "Rossi, Anna"});
         QCOMPARE(import.origin, (Origin{1, 0, 2}));
     }
 
     // Refusals change nothing and come before any question.
     void refusedLines()
     {
-        DTest test;
+        SociometricTest test;
         MakeClass(test);
         const QByteArray before = test.file.ToBytes();
         QCOMPARE(TestSupport::ErrorOf(
                      [&] {
-                         DNamesImport(test, 0, {"Oak, Pine", "Elm Ash"});
+                         NamesImport(test, 0, {"Oak, Pine", "Elm Ash"});
                      }),
                  QStringLiteral("Line 2 (\"Elm Ash\"): Surname and name are not separated by a comma, as the chosen "
                                 "format asks. Nothing was imported."));
         QCOMPARE(TestSupport::ErrorOf(
                      [&] {
-                         DNamesImport(test, 0, {" ", ""});
+                         NamesImport(test, 0, {" ", ""});
                      }),
                  QStringLiteral("The number of subjects must be between \"1\" and \"100\"!"));
         QCOMPARE(test.file.ToBytes(), before);
         // A plan made on other subjects is not carried out on these.
-        const DNamesImport import(test, 0, {"Oak, Pine"});
-        test.subj.List().SetSize(7, true);
+        const NamesImport import(test, 0, {"Oak, Pine"});
+        test.subjects.List().SetSize(7, true);
         QVERIFY(!TestSupport::ErrorOf([&] { import.Apply(test); }).isEmpty());
     }
 
     void italian()
     {
-        DLanguage italian(DLanguage::Italian);
-        DTest test;
+        InterfaceLanguage italian(InterfaceLanguage::Italian);
+        SociometricTest test;
         MakeClass(test);
-        const DNamesImport import(test, 0, {"Rossi, Anna", "Nuovo, Nino", "Verdi\tUgo\tF"});
+        const NamesImport import(test, 0, {"Rossi, Anna", "Nuovo, Nino", "Verdi\tUgo\tF"});
         QCOMPARE(
             import.Question(),
             QStringLiteral(

@@ -10,7 +10,6 @@
 
 #include <optional>
 
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,11 +17,11 @@
 namespace
 {
 // A test with unsaved work: named subjects, a question text, an answer.
-void MakeWork(DTest& test, const QString& surname)
+void MakeWork(SociometricTest& test, const QString& surname)
 {
-    test.ques.List().GetSelected(0).text.UserUpdate(QStringLiteral("Who?"));
-    test.subj.List().GetSelected(0).appe.Surname().UserUpdate(surname);
-    test.desi.SetDesi(1, 1, 1, 2);
+    test.questions.List().GetSelected(0).text.UserUpdate(QStringLiteral("Who?"));
+    test.subjects.List().GetSelected(0).name.Surname().UserUpdate(surname);
+    test.choices.SetChoices(1, 1, 1, 2);
 }
 
 // A run that writes its copy and then dies without any clean-up, as a crash
@@ -32,13 +31,13 @@ bool CrashAfterCopy(const QString& folder, const QString& surname, const QString
     const pid_t child = ::fork();
     if (child == 0)
     {
-        DTest test;
+        SociometricTest test;
         MakeWork(test, surname);
         if (!fileName.isEmpty())
             test.file.SetFileName(fileName);
-        DRecovery recovery(folder);
+        RecoveryCopies recovery(folder);
         recovery.Write(test);
-        ::_exit(QFileInfo::exists(DFileLock::LockPath(recovery.Path())) ? 0 : 1);
+        ::_exit(QFileInfo::exists(FileLock::LockPath(recovery.Path())) ? 0 : 1);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -64,9 +63,9 @@ std::optional<QStringList> LeftInChild(const QString& folder)
     const std::optional<QByteArray> answer = TestSupport::InChild(
         [&]
         {
-            DRecovery recovery(folder);
+            RecoveryCopies recovery(folder);
             QByteArray lines = "answered\n";
-            for (const DRecovery::Copy& copy : recovery.Left())
+            for (const RecoveryCopies::Copy& copy : recovery.Left())
                 lines += (copy.path + u'|' + copy.fileName + u'|' + copy.damage).toUtf8() + '\n';
             return lines;
         });
@@ -78,13 +77,13 @@ std::optional<QStringList> LeftInChild(const QString& folder)
 }
 } // namespace
 
-class TestDRecovery : public QObject
+class TestRecoveryCopies : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void defaultFolderIsPerUserData()
     {
-        QVERIFY(DRecovery::DefaultFolder().startsWith(
+        QVERIFY(RecoveryCopies::DefaultFolder().startsWith(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'));
     }
 
@@ -99,18 +98,18 @@ private Q_SLOTS:
         QFETCH(QString, fileName);
         QTemporaryDir dir;
         QVERIFY(CrashAfterCopy(dir.path(), QStringLiteral("Rossi"), fileName));
-        DTest expected;
+        SociometricTest expected;
         MakeWork(expected, QStringLiteral("Rossi"));
 
-        DRecovery recovery(dir.path());
-        const QList<DRecovery::Copy> left = recovery.Left();
+        RecoveryCopies recovery(dir.path());
+        const QList<RecoveryCopies::Copy> left = recovery.Left();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left[0].fileName, fileName);
         QVERIFY(left[0].written.isValid());
         // While one instance offers the copy, no other one sees it.
-        QVERIFY(DRecovery(dir.path()).Left().isEmpty());
+        QVERIFY(RecoveryCopies(dir.path()).Left().isEmpty());
 
-        DTest test;
+        SociometricTest test;
         recovery.Restore(left[0], test);
         QCOMPARE(test.file.ToBytes(), expected.file.ToBytes());
         QCOMPARE(test.file.FileName(), fileName);
@@ -119,18 +118,18 @@ private Q_SLOTS:
         QCOMPARE(recovery.Path(), left[0].path);
         recovery.Remove();
         QVERIFY(!QFileInfo::exists(left[0].path));
-        QVERIFY(!QFileInfo::exists(DRecovery::NamePath(left[0].path)));
+        QVERIFY(!QFileInfo::exists(RecoveryCopies::NamePath(left[0].path)));
     }
 
     void runningInstancesKeepTheirOwnCopies()
     {
         QTemporaryDir dir;
-        DTest first;
-        DTest second;
+        SociometricTest first;
+        SociometricTest second;
         MakeWork(first, QStringLiteral("First"));
         MakeWork(second, QStringLiteral("Second"));
-        DRecovery one(dir.path());
-        DRecovery two(dir.path());
+        RecoveryCopies one(dir.path());
+        RecoveryCopies two(dir.path());
         one.Write(first);
         two.Write(second);
         one.Write(first);
@@ -138,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::ReadFile(one.Path()), first.file.ToBytes());
         QCOMPARE(TestSupport::ReadFile(two.Path()), second.file.ToBytes());
         // Copies of running instances are never offered.
-        QVERIFY(DRecovery(dir.path()).Left().isEmpty());
+        QVERIFY(RecoveryCopies(dir.path()).Left().isEmpty());
         two.Remove();
         QVERIFY(!QFileInfo::exists(two.Path()));
         QCOMPARE(TestSupport::ReadFile(one.Path()), first.file.ToBytes());
@@ -152,21 +151,21 @@ private Q_SLOTS:
         QVERIFY(!bytes.isEmpty());
 
         // A new run writes beside the copy left behind, never over it.
-        DTest test;
+        SociometricTest test;
         MakeWork(test, QStringLiteral("Now"));
         {
-            DRecovery running(dir.path());
+            RecoveryCopies running(dir.path());
             running.Write(test);
             QCOMPARE(running.Path(), dir.filePath(QStringLiteral("copy-2.KalCir")));
             QCOMPARE(TestSupport::ReadFile(dir.filePath(QStringLiteral("copy-1.KalCir"))), bytes);
 
             // Kept for later: offered again at the next start; discarded: gone.
-            DRecovery later(dir.path());
-            const QList<DRecovery::Copy> offered = later.Left();
+            RecoveryCopies later(dir.path());
+            const QList<RecoveryCopies::Copy> offered = later.Left();
             QCOMPARE(offered.size(), 1);
             later.Keep(offered[0]);
-            DRecovery next(dir.path());
-            const QList<DRecovery::Copy> left = next.Left();
+            RecoveryCopies next(dir.path());
+            const QList<RecoveryCopies::Copy> left = next.Left();
             QCOMPARE(left.size(), 1);
             next.Discard(left[0]);
             running.Remove();
@@ -183,19 +182,19 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
         const mode_t mask = ::umask(022);
-        DTest test;
+        SociometricTest test;
         MakeWork(test, QStringLiteral("Rossi"));
-        DRecovery recovery(folder);
+        RecoveryCopies recovery(folder);
         recovery.Write(test);
         ::umask(mask);
         QCOMPARE(Mode(folder), mode_t(0700));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(DRecovery(folder).Left().isEmpty());
+        QVERIFY(RecoveryCopies(folder).Left().isEmpty());
         QCOMPARE(Mode(folder), mode_t(0700));
         QCOMPARE(Mode(recovery.Path()), mode_t(0600));
-        QCOMPARE(Mode(DRecovery::NamePath(recovery.Path())), mode_t(0600));
-        QCOMPARE(Mode(DFileLock::LockPath(recovery.Path())), mode_t(0600));
+        QCOMPARE(Mode(RecoveryCopies::NamePath(recovery.Path())), mode_t(0600));
+        QCOMPARE(Mode(FileLock::LockPath(recovery.Path())), mode_t(0600));
     }
 
     // A copy whose files are damaged or are not files at all is offered for
@@ -221,7 +220,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(CrashAfterCopy(dir.path(), QStringLiteral("Lost"), QStringLiteral("/school/3B.KalCir")));
         const QString copy = dir.filePath(QStringLiteral("copy-1.KalCir"));
-        const QString name = DRecovery::NamePath(copy);
+        const QString name = RecoveryCopies::NamePath(copy);
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const auto replace = [&](const QString& path, const QString& by, bool link)
@@ -259,13 +258,13 @@ private Q_SLOTS:
             QVERIFY2(fields[2].contains(kind.contains(QLatin1String("name")) ? name : copy), qPrintable(fields[2]));
 
         // Discarded, it is gone with its name file; the slot serves again.
-        DRecovery recovery(dir.path());
-        const QList<DRecovery::Copy> copies = recovery.Left();
+        RecoveryCopies recovery(dir.path());
+        const QList<RecoveryCopies::Copy> copies = recovery.Left();
         QCOMPARE(copies.size(), 1);
         recovery.Discard(copies[0]);
         QCOMPARE(Mode(copy), mode_t(0));
         QCOMPARE(Mode(name), mode_t(0));
-        DTest test;
+        SociometricTest test;
         MakeWork(test, QStringLiteral("Next"));
         recovery.Write(test);
         QCOMPARE(recovery.Path(), copy);
@@ -276,11 +275,11 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("copy-1.KalCir"));
-        QCOMPARE(::mkfifo(QFile::encodeName(DFileLock::LockPath(first)).constData(), 0600), 0);
-        QVERIFY(QDir().mkdir(DRecovery::NamePath(dir.filePath(QStringLiteral("copy-2.KalCir")))));
-        DTest test;
+        QCOMPARE(::mkfifo(QFile::encodeName(FileLock::LockPath(first)).constData(), 0600), 0);
+        QVERIFY(QDir().mkdir(RecoveryCopies::NamePath(dir.filePath(QStringLiteral("copy-2.KalCir")))));
+        SociometricTest test;
         MakeWork(test, QStringLiteral("Rossi"));
-        DRecovery recovery(dir.path());
+        RecoveryCopies recovery(dir.path());
         recovery.Write(test);
         QCOMPARE(recovery.Path(), dir.filePath(QStringLiteral("copy-3.KalCir")));
     }
@@ -289,11 +288,11 @@ private Q_SLOTS:
     void leftCopyIsOfferedToTheNextRun()
     {
         QTemporaryDir dir;
-        DTest test;
+        SociometricTest test;
         MakeWork(test, QStringLiteral("Rossi"));
         QString path;
         {
-            DRecovery recovery(dir.path());
+            RecoveryCopies recovery(dir.path());
             recovery.Write(test);
             path = recovery.Path();
             recovery.Leave();
@@ -301,8 +300,8 @@ private Q_SLOTS:
             recovery.Remove();
         }
         QCOMPARE(TestSupport::ReadFile(path), test.file.ToBytes());
-        DRecovery next(dir.path());
-        const QList<DRecovery::Copy> left = next.Left();
+        RecoveryCopies next(dir.path());
+        const QList<RecoveryCopies::Copy> left = next.Left();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left[0].path, path);
         QCOMPARE(left[0].damage, QString());
@@ -313,14 +312,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString notFolder = dir.filePath(QStringLiteral("file"));
         TestSupport::WriteFile(notFolder, "x");
-        DTest test;
+        SociometricTest test;
         const QString folder = notFolder + QStringLiteral("/recovery");
-        DRecovery recovery(folder);
+        RecoveryCopies recovery(folder);
         QCOMPARE(TestSupport::ErrorOf([&] { recovery.Write(test); }),
                  QStringLiteral("The recovery copy cannot be written in \"%1\": Not a directory").arg(folder));
         QCOMPARE(recovery.Path(), QString());
     }
 };
 
-KC_TEST_MAIN(TestDRecovery)
+KC_TEST_MAIN(TestRecoveryCopies)
 #include "test_recoverycopies.moc"

@@ -14,12 +14,12 @@ using TestSupport::ErrorOf;
 // The sections of a document as they would be written, without clearing
 // any change state (the saved states of a deferring stream are never
 // committed here) and without touching the file name.
-QByteArray Sections(DTest& test)
+QByteArray Sections(SociometricTest& test)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     buffer.write(QByteArray(126, '\0'));
-    DFileStream stream(&buffer, QString(), /*deferSaved=*/true);
+    FileStream stream(&buffer, QString(), /*deferSaved=*/true);
     test.SectionsToFile(stream);
     return buffer.data();
 }
@@ -36,36 +36,36 @@ void Patch(QByteArray& file, qint64 at, const QByteArray& bytes)
 
 // Questions +, -, -, + with texts and mixed selections; 4 answers, name
 // first; 6 subjects with names, sexes and notes; a few choices.
-void MakeMixed(DTest& test)
+void MakeMixed(SociometricTest& test)
 {
-    DQuesList& ques = test.ques.List();
-    ques.SetSize(4, true);
-    ques.GetSelected(1).type.Invert();
-    ques.GetSelected(2).type.Invert();
-    ques.GetSelected(0).text.UserUpdate(QStringLiteral("Con chi giocheresti?"));
-    ques.GetSelected(3).text.UserUpdate(QStringLiteral("Who would you invite? «ü»"));
-    ques.GetSelected(2).graphSoc.ToGraph(false);
-    ques.GetSelected(3).graphMet.ToGraph(false);
-    test.answ.num.SetValue(4, true);
-    test.answ.subjSort.SetNameSurname();
+    QuestionList& questions = test.questions.List();
+    questions.SetSize(4, true);
+    questions.GetSelected(1).type.Invert();
+    questions.GetSelected(2).type.Invert();
+    questions.GetSelected(0).text.UserUpdate(QStringLiteral("Con chi giocheresti?"));
+    questions.GetSelected(3).text.UserUpdate(QStringLiteral("Who would you invite? «ü»"));
+    questions.GetSelected(2).sociogramAnalysis.ToGraph(false);
+    questions.GetSelected(3).metricTable.ToGraph(false);
+    test.answers.number.SetValue(4, true);
+    test.answers.subjectsSort.SetNameSurname();
 
-    DSubjList& subj = test.subj.List();
-    subj.SetSize(6, true);
-    test.subj.Description().UserUpdate(QStringLiteral("Classe 3B"));
-    subj.GetSelected(0).appe.Surname().UserUpdate(QStringLiteral("Rossi"));
-    subj.GetSelected(0).appe.Name().UserUpdate(QStringLiteral("Anna"));
-    subj.GetSelected(4).appe.Surname().UserUpdate(QStringLiteral("Bianchi"));
-    subj.GetSelected(4).sex.Invert();
-    subj.GetSelected(5).note.UserUpdate(QStringLiteral("arrived in March"));
+    SubjectList& subjects = test.subjects.List();
+    subjects.SetSize(6, true);
+    test.subjects.Description().UserUpdate(QStringLiteral("Classe 3B"));
+    subjects.GetSelected(0).name.Surname().UserUpdate(QStringLiteral("Rossi"));
+    subjects.GetSelected(0).name.Name().UserUpdate(QStringLiteral("Anna"));
+    subjects.GetSelected(4).name.Surname().UserUpdate(QStringLiteral("Bianchi"));
+    subjects.GetSelected(4).sex.Invert();
+    subjects.GetSelected(5).note.UserUpdate(QStringLiteral("arrived in March"));
 
-    test.desi.SetDesi(1, 1, 1, 5);
-    test.desi.SetDesi(1, 4, 1, 6);
-    test.desi.SetDesi(2, 2, 3, 1);
-    test.desi.SetDesi(4, 1, 6, 2);
+    test.choices.SetChoices(1, 1, 1, 5);
+    test.choices.SetChoices(1, 4, 1, 6);
+    test.choices.SetChoices(2, 2, 3, 1);
+    test.choices.SetChoices(4, 1, 6, 2);
 }
 } // namespace
 
-class TestDTestRoundTrip : public QObject
+class TestRoundTrip : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -85,10 +85,10 @@ private:
     QTemporaryDir dir;
 };
 
-void TestDTestRoundTrip::newDocumentFile()
+void TestRoundTrip::newDocumentFile()
 {
     const QString path = dir.filePath("new.KalCir");
-    DTest test;
+    SociometricTest test;
     test.file.Write(path);
     const QByteArray file = TestSupport::ReadFile(path);
     QCOMPARE(file.left(46), TestSupport::Utf16("Zelvor71Kaleidocircle") + TestSupport::Int32(2));
@@ -101,43 +101,43 @@ void TestDTestRoundTrip::newDocumentFile()
     const qint64 matrixEnd = Slot(file, 4) ? Slot(file, 4) : file.size();
     QCOMPARE(matrixEnd - Slot(file, 3), 5 * 3 * 10 * 4);
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
     QVERIFY(!read.IsChangedByUser());
     QCOMPARE(read.file.FileName(), path);
     QCOMPARE(Sections(read), Sections(test));
 }
 
-void TestDTestRoundTrip::mixedRoundTrip()
+void TestRoundTrip::mixedRoundTrip()
 {
     const QString path = dir.filePath("mixed.KalCir");
-    DTest test;
+    SociometricTest test;
     MakeMixed(test);
     QVERIFY(test.IsChangedByUser());
     const QByteArray before = Sections(test);
     test.file.Write(path);
     QVERIFY(!test.IsChangedByUser());
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
     QVERIFY(!read.IsChangedByUser());
     // Every stored field takes part in the sections: equal bytes, equal test.
     QCOMPARE(Sections(read), before);
-    QCOMPARE(read.desi.QuesCount(), 4);
-    QCOMPARE(read.desi.AnswCount(), 4);
-    QCOMPARE(read.desi.SubjCount(), 6);
-    QCOMPARE(read.desi.GetDesi(1, 4, 1), 6);
-    QCOMPARE(read.desi.GetDesi(4, 1, 6), 2);
-    QCOMPARE(read.ques.List().GetSelected(3).text.ToString(), QStringLiteral("Who would you invite? «ü»"));
-    QCOMPARE(read.subj.List().GetSelected(0).appe.ToString(false), QStringLiteral("Anna Rossi"));
-    QVERIFY(!read.answ.subjSort.IsSurnameName());
+    QCOMPARE(read.choices.QuesCount(), 4);
+    QCOMPARE(read.choices.AnswerCount(), 4);
+    QCOMPARE(read.choices.SubjectCount(), 6);
+    QCOMPARE(read.choices.GetChoices(1, 4, 1), 6);
+    QCOMPARE(read.choices.GetChoices(4, 1, 6), 2);
+    QCOMPARE(read.questions.List().GetSelected(3).text.ToString(), QStringLiteral("Who would you invite? «ü»"));
+    QCOMPARE(read.subjects.List().GetSelected(0).name.ToString(false), QStringLiteral("Anna Rossi"));
+    QVERIFY(!read.answers.subjectsSort.IsSurnameName());
 
     // The counts of the read test see its own questions.
-    QCOMPARE(read.desi.GetSubjRejTot(1, true, false, false), 1);
-    QCOMPARE(read.desi.GetOutAccSbj(1, true, false, false, false), 2);
+    QCOMPARE(read.choices.GetSubjectRejectedTotal(1, true, false, false), 1);
+    QCOMPARE(read.choices.GetOutAcceptedSubject(1, true, false, false, false), 2);
 }
 
-void TestDTestRoundTrip::countOutOfRange_data()
+void TestRoundTrip::countOutOfRange_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("count");
@@ -151,7 +151,7 @@ void TestDTestRoundTrip::countOutOfRange_data()
     QTest::newRow("import of eleven questions") << 0 << 11 << true;
 }
 
-void TestDTestRoundTrip::countOutOfRange()
+void TestRoundTrip::countOutOfRange()
 {
     QFETCH(int, slot);
     QFETCH(int, count);
@@ -159,17 +159,17 @@ void TestDTestRoundTrip::countOutOfRange()
     const QString good = dir.filePath("good.KalCir");
     const QString bad = dir.filePath("bad.KalCir");
     {
-        DTest source;
+        SociometricTest source;
         source.file.Write(good);
     }
     QByteArray file = TestSupport::ReadFile(good);
     Patch(file, Slot(file, slot), TestSupport::Int32(count));
     TestSupport::WriteFile(bad, file);
 
-    DTest test;
+    SociometricTest test;
     MakeMixed(test);
     test.file.Write(good);
-    test.desi.SetDesi(3, 2, 5, 4); // an unsaved change
+    test.choices.SetChoices(3, 2, 5, 4); // an unsaved change
     const QByteArray before = Sections(test);
 
     const QString error = ErrorOf(
@@ -180,119 +180,119 @@ void TestDTestRoundTrip::countOutOfRange()
             else
                 test.file.Read(bad);
         });
-    QCOMPARE(error, DLanguage::Active().GetErr(60020, {bad}));
+    QCOMPARE(error, InterfaceLanguage::Active().GetError(60020, {bad}));
     QCOMPARE(Sections(test), before);
     QCOMPARE(test.file.FileName(), good);
     QVERIFY(test.IsChangedByUser());
 }
 
-void TestDTestRoundTrip::importQuestionsReshapes()
+void TestRoundTrip::importQuestionsReshapes()
 {
     const QString other = dir.filePath("two-questions.KalCir");
     {
-        DTest source;
-        source.ques.List().SetSize(2, true);
-        source.ques.List().GetSelected(1).type.Invert();
-        source.ques.List().GetSelected(1).text.UserUpdate(QStringLiteral("Imported"));
+        SociometricTest source;
+        source.questions.List().SetSize(2, true);
+        source.questions.List().GetSelected(1).type.Invert();
+        source.questions.List().GetSelected(1).text.UserUpdate(QStringLiteral("Imported"));
         source.file.Write(other);
     }
 
-    DTest test;
+    SociometricTest test;
     MakeMixed(test);
     test.file.Write(dir.filePath("own.KalCir"));
     QVERIFY(!test.IsChangedByUser());
     test.file.ReadOnlyQuestions(other);
     QVERIFY(test.IsChangedByUser()); // closing must ask before losing the import
-    QCOMPARE(test.ques.List().GetSize(), 2);
-    QCOMPARE(test.ques.List().GetSelected(1).text.ToString(), QStringLiteral("Imported"));
-    QCOMPARE(test.desi.QuesCount(), 2);
-    QCOMPARE(test.desi.GetDesi(1, 1, 1), 5);
-    QCOMPARE(test.desi.GetDesi(2, 2, 3), 1);
-    QCOMPARE(test.answ.num.GetValue(), 4);
-    QCOMPARE(test.subj.Count(), 6);
+    QCOMPARE(test.questions.List().GetSize(), 2);
+    QCOMPARE(test.questions.List().GetSelected(1).text.ToString(), QStringLiteral("Imported"));
+    QCOMPARE(test.choices.QuesCount(), 2);
+    QCOMPARE(test.choices.GetChoices(1, 1, 1), 5);
+    QCOMPARE(test.choices.GetChoices(2, 2, 3), 1);
+    QCOMPARE(test.answers.number.GetValue(), 4);
+    QCOMPARE(test.subjects.Count(), 6);
     QCOMPARE(test.file.FileName(), dir.filePath("own.KalCir"));
     // The counts follow the imported polarity: question 2 is negative there.
-    QCOMPARE(test.desi.GetSubjRejTot(1, true, false, false), 1);
+    QCOMPARE(test.choices.GetSubjectRejectedTotal(1, true, false, false), 1);
 
     QCOMPARE(ErrorOf([&] { test.file.ReadOnlyQuestions(dir.filePath("none.KalCir")); }),
              QStringLiteral("Cannot open \"%1\": No such file or directory").arg(dir.filePath("none.KalCir")));
 }
 
-void TestDTestRoundTrip::importSubjectsClearsDanglingChoices()
+void TestRoundTrip::importSubjectsClearsDanglingChoices()
 {
     const QString other = dir.filePath("eight-subjects.KalCir");
     {
-        DTest source;
-        source.subj.List().SetSize(8, true);
+        SociometricTest source;
+        source.subjects.List().SetSize(8, true);
         source.file.Write(other);
     }
 
-    DTest test;
-    test.desi.SetDesi(1, 1, 1, 9);
-    test.desi.SetDesi(1, 2, 1, 3);
-    test.desi.SetDesi(2, 1, 8, 10);
-    test.answ.num.SetValue(2, true);
+    SociometricTest test;
+    test.choices.SetChoices(1, 1, 1, 9);
+    test.choices.SetChoices(1, 2, 1, 3);
+    test.choices.SetChoices(2, 1, 8, 10);
+    test.answers.number.SetValue(2, true);
     test.file.Write(dir.filePath("own-subjects.KalCir"));
     test.file.ReadOnlySubjects(other);
     QVERIFY(test.IsChangedByUser());
-    QCOMPARE(test.subj.Count(), 8);
-    QCOMPARE(test.desi.SubjCount(), 8);
-    QCOMPARE(test.desi.GetDesi(1, 1, 1), 0);
-    QCOMPARE(test.desi.GetDesi(1, 2, 1), 3);
-    QCOMPARE(test.desi.GetDesi(2, 1, 8), 0);
-    QCOMPARE(test.answ.num.GetValue(), 2);
-    QCOMPARE(test.ques.List().GetSize(), 5);
+    QCOMPARE(test.subjects.Count(), 8);
+    QCOMPARE(test.choices.SubjectCount(), 8);
+    QCOMPARE(test.choices.GetChoices(1, 1, 1), 0);
+    QCOMPARE(test.choices.GetChoices(1, 2, 1), 3);
+    QCOMPARE(test.choices.GetChoices(2, 1, 8), 0);
+    QCOMPARE(test.answers.number.GetValue(), 2);
+    QCOMPARE(test.questions.List().GetSize(), 5);
 }
 
-void TestDTestRoundTrip::newAfterChanges()
+void TestRoundTrip::newAfterChanges()
 {
-    DTest test;
+    SociometricTest test;
     MakeMixed(test);
     test.file.Write(dir.filePath("before-new.KalCir"));
-    test.desi.SetDesi(1, 2, 2, 3);
+    test.choices.SetChoices(1, 2, 2, 3);
     test.New();
 
-    DTest fresh;
+    SociometricTest fresh;
     QCOMPARE(Sections(test), Sections(fresh));
     QCOMPARE(test.file.FileName(), QString());
-    QCOMPARE(test.desi.QuesCount(), 5);
-    QCOMPARE(test.desi.AnswCount(), 3);
-    QCOMPARE(test.desi.SubjCount(), 10);
-    QVERIFY(test.answ.subjSort.IsSurnameName());
+    QCOMPARE(test.choices.QuesCount(), 5);
+    QCOMPARE(test.choices.AnswerCount(), 3);
+    QCOMPARE(test.choices.SubjectCount(), 10);
+    QVERIFY(test.answers.subjectsSort.IsSurnameName());
     for (qint32 s = 1; s <= 10; ++s)
-        QCOMPARE(test.desi.GetSubjSummary(s), QStringLiteral("0 of 15"));
+        QCOMPARE(test.choices.GetSubjectSummary(s), QStringLiteral("0 of 15"));
 }
 
-void TestDTestRoundTrip::storedOptionRecords()
+void TestRoundTrip::storedOptionRecords()
 {
     // The third categorisation is a record of the tagged section on top of
     // the value 1 earlier readers know; with the default options the file
     // has no tagged section at all.
     const QString path = dir.filePath("scheme.KalCir");
-    DTest test;
-    test.graph.tar.stat.SetValue(DGraphTarStat::Probability, false);
+    SociometricTest test;
+    test.analyses.target.scheme.SetValue(CategoryScheme::Probability, false);
     test.file.Write(path);
     const QByteArray file = TestSupport::ReadFile(path);
     QVERIFY(Slot(file, 5) > 0);
     QCOMPARE(file.mid(Slot(file, 5), 4), TestSupport::Int32(1));
     QCOMPARE(file.mid(Slot(file, 5) + 4, 4), QByteArray("TCAT"));
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
-    QVERIFY(read.graph.tar.stat.IsProbability());
+    QVERIFY(read.analyses.target.scheme.IsProbability());
 
-    read.graph.tar.stat.SetValue(DGraphTarStat::Preference, false);
+    read.analyses.target.scheme.SetValue(CategoryScheme::Preference, false);
     read.file.Write(path);
     QCOMPARE(Slot(TestSupport::ReadFile(path), 5), 0);
-    DTest again;
+    SociometricTest again;
     again.file.Read(path);
-    QVERIFY(again.graph.tar.stat.IsPreference());
+    QVERIFY(again.analyses.target.scheme.IsPreference());
 }
 
-void TestDTestRoundTrip::rankWeightRecord()
+void TestRoundTrip::rankWeightRecord()
 {
     const QString path = dir.filePath("weights.KalCir");
-    DTest test;
+    SociometricTest test;
     MakeMixed(test);
     test.file.Write(path);
     const QByteArray plain = TestSupport::ReadFile(path);
@@ -300,7 +300,7 @@ void TestDTestRoundTrip::rankWeightRecord()
 
     // Switched on, the file is the plain one with the record appended as
     // the tagged section: sections 0-4 stay what earlier readers know.
-    test.graph.weight.Choose(DGraphWeight::Rank);
+    test.analyses.weight.Choose(RankWeighting::Rank);
     QVERIFY(test.IsChangedByUser());
     test.file.Write(path);
     QVERIFY(!test.IsChangedByUser());
@@ -311,9 +311,9 @@ void TestDTestRoundTrip::rankWeightRecord()
     Patch(table, 46 + 8 * 5, QByteArray(8, '\0'));
     QCOMPARE(table, plain);
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
-    QVERIFY(read.graph.weight.IsRank());
+    QVERIFY(read.analyses.weight.IsRank());
     QVERIFY(!read.IsChangedByUser());
 
     // Data this build cannot use reads as plain counts.
@@ -321,26 +321,26 @@ void TestDTestRoundTrip::rankWeightRecord()
     other[other.size() - 1] = '\x02';
     TestSupport::WriteFile(path, other);
     read.file.Read(path);
-    QVERIFY(!read.graph.weight.IsRank());
+    QVERIFY(!read.analyses.weight.IsRank());
 
     // Off again, the file is byte for byte the plain one.
-    test.graph.weight.Choose(DGraphWeight::Plain);
+    test.analyses.weight.Choose(RankWeighting::Plain);
     test.file.Write(path);
     QCOMPARE(TestSupport::ReadFile(path), plain);
 }
 
 // Texts written with line breaks by another program read and write back
 // byte for byte, and a name's break reaches the CSV in a quoted cell.
-void TestDTestRoundTrip::storedLineBreaksRoundTrip()
+void TestRoundTrip::storedLineBreaksRoundTrip()
 {
     const QStringList texts{QStringLiteral("Line one\r\nLine two"), QStringLiteral("Classe 3B\r\n"),
                             QStringLiteral("Rossi\nBianchi"), QStringLiteral("Anna\rMaria"),
                             QStringLiteral("first\tline\r\nsecond line")};
-    DTest source;
+    SociometricTest source;
     MakeMixed(source);
-    DSubjElem& subject = source.subj.List().GetSelected(0);
-    DElemString* const elements[] = {&source.ques.List().GetSelected(0).text, &source.subj.Description(),
-                                     &subject.appe.Surname(), &subject.appe.Name(), &subject.note};
+    SubjectRecord& subject = source.subjects.List().GetSelected(0);
+    StoredText* const elements[] = {&source.questions.List().GetSelected(0).text, &source.subjects.Description(),
+                                    &subject.name.Surname(), &subject.name.Name(), &subject.note};
     // Placeholders of the same lengths leave every section where it is.
     for (qsizetype i = 0; i < texts.size(); ++i)
         elements[i]->SetText(QString(texts[i].size(), QChar(char16_t(u'V' + i))));
@@ -354,18 +354,18 @@ void TestDTestRoundTrip::storedLineBreaksRoundTrip()
     const QString path = dir.filePath("breaks.KalCir");
     TestSupport::WriteFile(path, bytes);
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
-    QCOMPARE(read.ques.List().GetSelected(0).text.ToString(), texts[0]);
-    QCOMPARE(read.subj.List().GetSelected(0).note.ToString(), texts[4]);
+    QCOMPARE(read.questions.List().GetSelected(0).text.ToString(), texts[0]);
+    QCOMPARE(read.subjects.List().GetSelected(0).note.ToString(), texts[4]);
     QVERIFY(!read.IsChangedByUser());
     QCOMPARE(read.file.ToBytes(), bytes);
 
     QStringList lines;
-    read.graph.met.ToMemoCsv(lines);
+    read.analyses.metrics.ToMemoCsv(lines);
     QVERIFY2(lines.join(QLatin1Char('|')).contains(QStringLiteral(",\"Rossi\nBianchi\",\"Anna\rMaria\",")),
              qPrintable(lines.join(QLatin1Char('|'))));
 }
 
-KC_TEST_MAIN(TestDTestRoundTrip)
+KC_TEST_MAIN(TestRoundTrip)
 #include "test_sociometrictestroundtrip.moc"

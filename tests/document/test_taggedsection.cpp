@@ -1,5 +1,5 @@
-#include "document/taggedsection.h"
 #include "document/sociometrictest.h"
+#include "document/taggedsection.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
@@ -20,8 +20,8 @@ namespace
 using Records = std::vector<std::pair<quint32, QByteArray>>;
 
 constexpr qint64 kSlot5 = 86;
-const quint32 kTagA = DFileKalCirTags::Tag("ZzAa");
-const quint32 kTagB = DFileKalCirTags::Tag("ZzBb");
+const quint32 kTagA = TaggedSection::Tag("ZzAa");
+const quint32 kTagB = TaggedSection::Tag("ZzBb");
 
 QByteArray Section(const Records& records, qint32 count = -1)
 {
@@ -34,10 +34,10 @@ QByteArray Section(const Records& records, qint32 count = -1)
 // A small test written as today's writer writes it: no tagged section.
 QByteArray Base()
 {
-    DTest test;
-    test.subj.List().SetSize(3, false);
-    test.subj.List().GetSelected(0).appe.Surname().SetText(QStringLiteral("Rossi"));
-    test.desi.SetDesi(1, 1, 1, 2);
+    SociometricTest test;
+    test.subjects.List().SetSize(3, false);
+    test.subjects.List().GetSelected(0).name.Surname().SetText(QStringLiteral("Rossi"));
+    test.choices.SetChoices(1, 1, 1, 2);
     return test.file.ToBytes();
 }
 
@@ -53,7 +53,7 @@ QByteArray WithSection(const QByteArray& section, qint64 start = kAppended)
     return file;
 }
 
-void Read(DTest& test, const QByteArray& file)
+void Read(SociometricTest& test, const QByteArray& file)
 {
     QBuffer buffer;
     buffer.setData(file);
@@ -65,12 +65,12 @@ void Read(DTest& test, const QByteArray& file)
 Records Filling(qint64 bytes)
 {
     Records records;
-    qint64 left = bytes - DFileKalCirTags::kCountBytes;
+    qint64 left = bytes - TaggedSection::kCountBytes;
     for (quint32 tag = 1; left > 0; ++tag)
     {
-        const qint64 data = std::min(left - DFileKalCirTags::kRecordHeadBytes, DFileKalCirTags::kMaxRecordBytes);
+        const qint64 data = std::min(left - TaggedSection::kRecordHeadBytes, TaggedSection::kMaxRecordBytes);
         records.emplace_back(tag, QByteArray(data, char('a' + tag)));
-        left -= DFileKalCirTags::kRecordHeadBytes + data;
+        left -= TaggedSection::kRecordHeadBytes + data;
     }
     return records;
 }
@@ -81,7 +81,7 @@ QString ReadFailure(const char* module)
 }
 } // namespace
 
-class TestDFileKalCirTags : public QObject
+class TestTaggedSection : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void importsAndNewTakeNoRecords();
 };
 
-void TestDFileKalCirTags::corpusRoundTripsByteIdentical_data()
+void TestTaggedSection::corpusRoundTripsByteIdentical_data()
 {
     // Files the writer made: four without a tagged section, one with.
     QTest::addColumn<QString>("path");
@@ -105,17 +105,17 @@ void TestDFileKalCirTags::corpusRoundTripsByteIdentical_data()
         QTest::newRow(name) << corpus.filePath(QLatin1String(name) + QStringLiteral(".KalCir"));
 }
 
-void TestDFileKalCirTags::corpusRoundTripsByteIdentical()
+void TestTaggedSection::corpusRoundTripsByteIdentical()
 {
     QFETCH(QString, path);
     const QByteArray bytes = TestSupport::ReadFile(path);
     QVERIFY(!bytes.isEmpty());
-    DTest test;
+    SociometricTest test;
     test.file.Read(path);
     QCOMPARE(test.file.ToBytes(), bytes);
 }
 
-void TestDFileKalCirTags::unknownRecordsRoundTrip_data()
+void TestTaggedSection::unknownRecordsRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<int>("records");
@@ -123,31 +123,31 @@ void TestDFileKalCirTags::unknownRecordsRoundTrip_data()
     QTest::newRow("empty data") << Section({{kTagA, {}}}) << 1;
     QTest::newRow("kept in file order") << Section({{3, "c"}, {0xFFFFFFFFu, "max"}, {0, "zero"}, {1, "a"}}) << 4;
     QTest::newRow("record exactly at its cap")
-        << Section({{kTagA, QByteArray(DFileKalCirTags::kMaxRecordBytes, 'x')}}) << 1;
-    const Records full = Filling(DFileKalCirTags::kMaxSectionBytes);
+        << Section({{kTagA, QByteArray(TaggedSection::kMaxRecordBytes, 'x')}}) << 1;
+    const Records full = Filling(TaggedSection::kMaxSectionBytes);
     QTest::newRow("section exactly at its cap") << Section(full) << int(full.size());
 }
 
-void TestDFileKalCirTags::unknownRecordsRoundTrip()
+void TestTaggedSection::unknownRecordsRoundTrip()
 {
     QFETCH(QByteArray, section);
     QFETCH(int, records);
     const QByteArray file = WithSection(section);
-    DTest test;
+    SociometricTest test;
     Read(test, file);
     QCOMPARE(int(test.tags.Records().size()), records);
     QVERIFY(!test.IsChangedByUser());
     QCOMPARE(test.file.ToBytes(), file);
 }
 
-void TestDFileKalCirTags::damagedSectionsAreRefused_data()
+void TestTaggedSection::damagedSectionsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("error");
     const QString tags = ReadFailure("DFileKalCirTags::FromFile()");
     const QString slot = ReadFailure("DFileKalCirSec::PositionFromFile()");
     const qint64 end = Base().size();
-    const qint64 maxCount = (DFileKalCirTags::kMaxSectionBytes - DFileKalCirTags::kCountBytes) / 8;
+    const qint64 maxCount = (TaggedSection::kMaxSectionBytes - TaggedSection::kCountBytes) / 8;
 
     QTest::newRow("negative count") << WithSection(Int32(-1)) << tags;
     QTest::newRow("count over the cap") << WithSection(Int32(maxCount + 1) + QByteArray(8 * (maxCount + 1), 'x'))
@@ -156,9 +156,9 @@ void TestDFileKalCirTags::damagedSectionsAreRefused_data()
     QTest::newRow("negative length") << WithSection(Int32(1) + Int32(kTagA) + Int32(-1)) << tags;
     QTest::newRow("length past the end") << WithSection(Int32(1) + Int32(kTagA) + Int32(10) + "abc") << tags;
     QTest::newRow("record one over its cap")
-        << WithSection(Section({{kTagA, QByteArray(DFileKalCirTags::kMaxRecordBytes + 1, 'x')}})) << tags;
+        << WithSection(Section({{kTagA, QByteArray(TaggedSection::kMaxRecordBytes + 1, 'x')}})) << tags;
     QTest::newRow("section one over its cap")
-        << WithSection(Section(Filling(DFileKalCirTags::kMaxSectionBytes + 1))) << tags;
+        << WithSection(Section(Filling(TaggedSection::kMaxSectionBytes + 1))) << tags;
     QTest::newRow("tag twice") << WithSection(Section({{kTagA, "a"}, {kTagB, "b"}, {kTagA, "a"}})) << tags;
     QTest::newRow("cut inside a record") << WithSection(Section({{kTagA, "abcdef"}}).chopped(2)) << tags;
     QTest::newRow("starts inside the table") << WithSection(Section({{kTagA, "a"}}), 60) << slot;
@@ -167,12 +167,12 @@ void TestDFileKalCirTags::damagedSectionsAreRefused_data()
     QTest::newRow("negative start") << WithSection({}, end - (qint64(1) << 40)) << slot;
 }
 
-void TestDFileKalCirTags::damagedSectionsAreRefused()
+void TestTaggedSection::damagedSectionsAreRefused()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
-    DTest test;
-    test.subj.List().SetSize(7, true);
+    SociometricTest test;
+    test.subjects.List().SetSize(7, true);
     test.tags.Set(kTagB, "mine", true);
     const QByteArray before = test.file.ToBytes();
 
@@ -181,12 +181,12 @@ void TestDFileKalCirTags::damagedSectionsAreRefused()
     QVERIFY(test.IsChangedByUser());
 }
 
-void TestDFileKalCirTags::featuresSetGetAndRemoveTheirRecords()
+void TestTaggedSection::featuresSetGetAndRemoveTheirRecords()
 {
     // Four letters show in the file in the order they are written.
-    QCOMPARE(Int32(qint32(DFileKalCirTags::Tag("ABCD"))), QByteArray("ABCD"));
+    QCOMPARE(Int32(qint32(TaggedSection::Tag("ABCD"))), QByteArray("ABCD"));
 
-    DTest test;
+    SociometricTest test;
     Read(test, WithSection(Section({{kTagA, "theirs"}})));
     QCOMPARE(test.tags.Get(kTagA), std::optional<QByteArray>("theirs"));
     QCOMPARE(test.tags.Get(kTagB), std::nullopt);
@@ -215,18 +215,18 @@ void TestDFileKalCirTags::featuresSetGetAndRemoveTheirRecords()
     QCOMPARE(TestSupport::ReadFile(path), Base());
 }
 
-void TestDFileKalCirTags::setRefusesWhatBreaksACap()
+void TestTaggedSection::setRefusesWhatBreaksACap()
 {
     const QString refused = QStringLiteral("Memory access failed in the \"DFileKalCirTags::Set()\" module!");
-    DTest test;
-    QCOMPARE(ErrorOf([&] { test.tags.Set(kTagA, QByteArray(DFileKalCirTags::kMaxRecordBytes + 1, 'x'), true); }),
+    SociometricTest test;
+    QCOMPARE(ErrorOf([&] { test.tags.Set(kTagA, QByteArray(TaggedSection::kMaxRecordBytes + 1, 'x'), true); }),
              refused);
     QVERIFY(test.tags.Records().empty());
     QVERIFY(!test.IsChangedByUser());
 
-    for (const auto& [tag, data] : Filling(DFileKalCirTags::kMaxSectionBytes))
+    for (const auto& [tag, data] : Filling(TaggedSection::kMaxSectionBytes))
         test.tags.Set(tag, data, false);
-    QCOMPARE(test.tags.SectionBytes(), DFileKalCirTags::kMaxSectionBytes);
+    QCOMPARE(test.tags.SectionBytes(), TaggedSection::kMaxSectionBytes);
     const QByteArray full = test.file.ToBytes();
     QCOMPARE(ErrorOf([&] { test.tags.Set(1, test.tags.Get(1).value() + 'x', true); }), refused);
     QCOMPARE(ErrorOf([&] { test.tags.Set(kTagA, {}, true); }), refused);
@@ -234,25 +234,25 @@ void TestDFileKalCirTags::setRefusesWhatBreaksACap()
     QVERIFY(!test.IsChangedByUser());
 }
 
-void TestDFileKalCirTags::importsAndNewTakeNoRecords()
+void TestTaggedSection::importsAndNewTakeNoRecords()
 {
     // A tagged section belongs to its test as a whole: importing only the
     // questions or subjects of a file neither reads nor takes it, even damaged.
     for (const QByteArray& section : {Section({{kTagA, "theirs"}}), Int32(-1)})
     {
         const QByteArray file = WithSection(section);
-        DTest test;
+        SociometricTest test;
         test.tags.Set(kTagB, "mine", true);
         QBuffer buffer;
         buffer.setData(file);
         buffer.open(QIODevice::ReadOnly);
         test.file.ReadOnlySubjects(buffer, QStringLiteral("other.KalCir"));
-        QCOMPARE(test.subj.Count(), 3);
-        QVERIFY(test.tags.Records() == (std::vector<DFileKalCirTags::Record>{{kTagB, "mine"}}));
+        QCOMPARE(test.subjects.Count(), 3);
+        QVERIFY(test.tags.Records() == (std::vector<TaggedSection::Record>{{kTagB, "mine"}}));
     }
 
     // A whole read replaces the records, also by none; New drops them.
-    DTest test;
+    SociometricTest test;
     test.tags.Set(kTagB, "mine", true);
     Read(test, WithSection(Section({}, 0)));
     QVERIFY(test.tags.Records().empty());
@@ -262,5 +262,5 @@ void TestDFileKalCirTags::importsAndNewTakeNoRecords()
     QVERIFY(!test.tags.IsChangedByUser());
 }
 
-KC_TEST_MAIN(TestDFileKalCirTags)
+KC_TEST_MAIN(TestTaggedSection)
 #include "test_taggedsection.moc"

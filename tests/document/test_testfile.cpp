@@ -23,12 +23,12 @@ namespace
 {
 // Every stored value of the document as bytes, without clearing any change
 // state: two equal snapshots mean an unchanged document.
-QByteArray Snapshot(DTest& test)
+QByteArray Snapshot(SociometricTest& test)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     buffer.write(QByteArray(126, '\0'));
-    DFileStream stream(&buffer, {}, /*deferSaved=*/true);
+    FileStream stream(&buffer, {}, /*deferSaved=*/true);
     test.SectionsToFile(stream);
     return buffer.data();
 }
@@ -46,7 +46,7 @@ QByteArray Header(qint32 version)
 }
 } // namespace
 
-class TestDFileKalCir : public QObject
+class TestTestFile : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -54,7 +54,7 @@ private Q_SLOTS:
 
     void writtenFileHasHeaderTableAndContiguousSections()
     {
-        DTest test;
+        SociometricTest test;
         const QString path = dir_.filePath(QStringLiteral("new.KalCir"));
         test.file.Write(path);
         const QByteArray file = TestSupport::ReadFile(path);
@@ -72,7 +72,7 @@ private Q_SLOTS:
             QCOMPARE(Slot(file, s), qint64(0));
         QCOMPARE(test.file.FileName(), path);
 
-        DTest back;
+        SociometricTest back;
         back.file.Read(path);
         QCOMPARE(Snapshot(back), Snapshot(test));
         QVERIFY(!back.IsChangedByUser());
@@ -80,8 +80,8 @@ private Q_SLOTS:
 
     void savingClearsChangesOnlyWhenTheFileIsWritten()
     {
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 2);
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 2);
         QVERIFY(test.IsChangedByUser());
 
         const QString missingDir = dir_.filePath(QStringLiteral("no/such/dir/t.KalCir"));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         // A failed save over an existing file leaves that file intact.
         const QByteArray before = TestSupport::ReadFile(path);
         QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
-        test.desi.SetDesi(1, 1, 1, 3);
+        test.choices.SetChoices(1, 1, 1, 3);
         const QString error = ErrorOf([&] { test.file.Write(path); });
         QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!error.isEmpty()) // root may write anyway
@@ -138,10 +138,10 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("refused.KalCir"));
         TestSupport::WriteFile(path, bytes);
 
-        DTest test;
+        SociometricTest test;
         const QString saved = dir_.filePath(QStringLiteral("own.KalCir"));
         test.file.Write(saved);
-        test.desi.SetDesi(2, 1, 3, 4);
+        test.choices.SetChoices(2, 1, 3, 4);
         const QByteArray before = Snapshot(test);
 
         QCOMPARE(ErrorOf([&] { test.file.Read(path); }), QString(error).replace(QLatin1String("%PATH%"), path));
@@ -187,8 +187,8 @@ private Q_SLOTS:
         if (name.startsWith(QLatin1String("plain")))
             TestSupport::WriteFile(dir_.filePath(QStringLiteral("plain.txt")), "text");
 
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 2);
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 2);
         const QByteArray before = Snapshot(test);
         const QString error = QStringLiteral("Cannot %1 \"%2\": %3").arg(action, path, reason);
         QCOMPARE(ErrorOf([&] { test.file.Read(path); }), error);
@@ -208,9 +208,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("reason");
         QTest::newRow("full tmpfs") << true << 0 << 0 << QStringLiteral("No space left on device");
-        QTest::newRow("write fails") << false << int(DFileWriter::Step::Write) << ENOSPC
+        QTest::newRow("write fails") << false << int(FileWriter::Step::Write) << ENOSPC
                                      << QStringLiteral("No space left on device");
-        QTest::newRow("sync fails") << false << int(DFileWriter::Step::Sync) << EIO
+        QTest::newRow("sync fails") << false << int(FileWriter::Step::Sync) << EIO
                                     << QStringLiteral("Input/output error");
     }
     void saveOnAFailingDiskKeepsTheOldFile()
@@ -230,21 +230,21 @@ private Q_SLOTS:
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/t.KalCir");
 
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 2);
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 2);
         test.file.Write(path);
         const QByteArray before = TestSupport::ReadFile(path);
         // Enough names that the file outgrows any buffer the library keeps.
-        test.subj.List().SetSize(30, true);
+        test.subjects.List().SetSize(30, true);
         for (int i = 0; i < 30; ++i)
-            test.subj.List().GetSelected(i).appe.Surname().SetText(QString(600, QChar(u'a' + i % 26)));
+            test.subjects.List().GetSelected(i).name.Surname().SetText(QString(600, QChar(u'a' + i % 26)));
         QVERIFY(test.IsChangedByUser());
 
-        std::optional<DFileWriter::Fault> fault;
+        std::optional<FileWriter::Fault> fault;
         if (realDisk)
             disk->Fill();
         else
-            fault.emplace(DFileWriter::Step(step), error);
+            fault.emplace(FileWriter::Step(step), error);
         QCOMPARE(ErrorOf([&] { test.file.Write(path); }), QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
         QCOMPARE(TestSupport::ReadFile(path), before);
         QVERIFY(test.IsChangedByUser());
@@ -255,21 +255,21 @@ private Q_SLOTS:
         // Once there is room again, the same save goes through.
         test.file.Write(path);
         QVERIFY(!test.IsChangedByUser());
-        DTest back;
+        SociometricTest back;
         back.file.Read(path);
-        QCOMPARE(back.subj.List().GetSelected(29).appe.Surname().ToString().size(), 600);
+        QCOMPARE(back.subjects.List().GetSelected(29).name.Surname().ToString().size(), 600);
     }
 
     void truncationAnywhereIsRefusedWhole()
     {
-        DTest source;
-        source.desi.SetDesi(1, 2, 3, 5);
+        SociometricTest source;
+        source.choices.SetChoices(1, 2, 3, 5);
         const QString full = dir_.filePath(QStringLiteral("full.KalCir"));
         source.file.Write(full);
         const QByteArray bytes = TestSupport::ReadFile(full);
 
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 7);
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 7);
         const QByteArray before = Snapshot(test);
         const QString cut = dir_.filePath(QStringLiteral("cut.KalCir"));
         for (qsizetype size = 46; size < bytes.size(); size += qMax<qsizetype>(1, bytes.size() / 97))
@@ -281,7 +281,7 @@ private Q_SLOTS:
             QVERIFY(test.file.FileName().isEmpty());
         }
         test.file.Read(full);
-        QCOMPARE(test.desi.GetDesi(1, 2, 3), 5);
+        QCOMPARE(test.choices.GetChoices(1, 2, 3), 5);
         QCOMPARE(test.file.FileName(), full);
     }
 
@@ -289,14 +289,14 @@ private Q_SLOTS:
     // writes, plus the room its tagged section may take.
     void largestTestFitsTheBound()
     {
-        DTest test;
+        SociometricTest test;
         BuildLargestTest(test);
         FillLongestTexts(test);
         QByteArray bytes = test.file.ToBytes();
-        QVERIFY(bytes.size() <= DFileKalCir::MaxFileSize());
-        QVERIFY(DFileKalCir::MaxFileSize() - bytes.size() <= 1 << 20);
+        QVERIFY(bytes.size() <= TestFile::MaxFileSize());
+        QVERIFY(TestFile::MaxFileSize() - bytes.size() <= 1 << 20);
 
-        DTest back;
+        SociometricTest back;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         back.file.Read(buffer, QStringLiteral("largest.KalCir"));
@@ -308,8 +308,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("the bound") << DFileKalCir::MaxFileSize() << false;
-        QTest::newRow("one byte more") << DFileKalCir::MaxFileSize() + 1 << true;
+        QTest::newRow("the bound") << TestFile::MaxFileSize() << false;
+        QTest::newRow("one byte more") << TestFile::MaxFileSize() + 1 << true;
         QTest::newRow("2 GB") << qint64(2) * 1024 * 1024 * 1024 << true;
     }
     void largerFilesAreRefusedUnread()
@@ -317,13 +317,13 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, refused);
         const QString path = dir_.filePath(QStringLiteral("huge.KalCir"));
-        DTest source;
-        source.ques.List().GetSelected(0).text.SetText(QStringLiteral("Whom?"));
+        SociometricTest source;
+        source.questions.List().GetSelected(0).text.SetText(QStringLiteral("Whom?"));
         source.file.Write(path);
         QVERIFY(QFile::resize(path, size));
 
-        DTest test;
-        test.desi.SetDesi(1, 1, 1, 7);
+        SociometricTest test;
+        test.choices.SetChoices(1, 1, 1, 7);
         const QByteArray before = Snapshot(test);
         const QString error = refused ? QStringLiteral("The file \"%1\" was not recognized!").arg(path) : QString();
         QCOMPARE(ErrorOf([&] { test.file.ReadOnlyQuestions(path); }), error);
@@ -335,7 +335,7 @@ private Q_SLOTS:
             QVERIFY(test.file.FileName().isEmpty());
         }
         else
-            QCOMPARE(test.ques.List().GetSelected(0).text.ToString(), QStringLiteral("Whom?"));
+            QCOMPARE(test.questions.List().GetSelected(0).text.ToString(), QStringLiteral("Whom?"));
         QFile::remove(path);
     }
 
@@ -356,16 +356,16 @@ private Q_SLOTS:
     {
         QFETCH(int, slot);
         QFETCH(qint64, start);
-        DTest source;
-        source.desi.SetDesi(1, 1, 1, 2);
-        source.desi.SetDesi(2, 3, 4, 5);
+        SociometricTest source;
+        source.choices.SetChoices(1, 1, 1, 2);
+        source.choices.SetChoices(2, 3, 4, 5);
         QByteArray bytes = source.file.ToBytes();
         bytes.replace(46 + 8 * slot, 8, Int64(start < 0 ? bytes.size() + 1 : start));
         const QString path = dir_.filePath(QStringLiteral("positions.KalCir"));
         TestSupport::WriteFile(path, bytes);
 
-        DTest test;
-        test.desi.SetDesi(1, 2, 3, 4);
+        SociometricTest test;
+        test.choices.SetChoices(1, 2, 3, 4);
         const QByteArray before = Snapshot(test);
         const QString error = QStringLiteral("Read failure from file, module \"DFileKalCirSec::PositionFromFile()\"!");
         QCOMPARE(ErrorOf([&] { test.file.Read(path); }), error);
@@ -411,12 +411,12 @@ private Q_SLOTS:
         QFETCH(QString, plain);
         QFETCH(QString, note);
         QCOMPARE(stored.size(), 5);
-        DTest source;
-        source.ques.List().GetSelected(0).text.SetText(QStringLiteral("QQQQQ"));
-        source.subj.Description().SetText(QStringLiteral("DDDDD"));
-        DSubjElem& subject = source.subj.List().GetSelected(0);
-        subject.appe.Surname().SetText(QStringLiteral("SSSSS"));
-        subject.appe.Name().SetText(QStringLiteral("NNNNN"));
+        SociometricTest source;
+        source.questions.List().GetSelected(0).text.SetText(QStringLiteral("QQQQQ"));
+        source.subjects.Description().SetText(QStringLiteral("DDDDD"));
+        SubjectRecord& subject = source.subjects.List().GetSelected(0);
+        subject.name.Surname().SetText(QStringLiteral("SSSSS"));
+        subject.name.Name().SetText(QStringLiteral("NNNNN"));
         subject.note.SetText(QStringLiteral("TTTTT"));
         QByteArray bytes = source.file.ToBytes();
         for (const char* placeholder : {"QQQQQ", "DDDDD", "SSSSS", "NNNNN", "TTTTT"})
@@ -424,25 +424,25 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("crafted.KalCir"));
         TestSupport::WriteFile(path, bytes);
 
-        DTest test;
+        SociometricTest test;
         test.file.Read(path);
-        QCOMPARE(test.ques.List().GetSelected(0).text.ToString(), plain);
-        QCOMPARE(test.subj.Description().ToString(), plain);
-        QCOMPARE(test.subj.List().GetSelected(0).appe.Surname().ToString(), plain);
-        QCOMPARE(test.subj.List().GetSelected(0).appe.Name().ToString(), plain);
-        QCOMPARE(test.subj.List().GetSelected(0).note.ToString(), note);
+        QCOMPARE(test.questions.List().GetSelected(0).text.ToString(), plain);
+        QCOMPARE(test.subjects.Description().ToString(), plain);
+        QCOMPARE(test.subjects.List().GetSelected(0).name.Surname().ToString(), plain);
+        QCOMPARE(test.subjects.List().GetSelected(0).name.Name().ToString(), plain);
+        QCOMPARE(test.subjects.List().GetSelected(0).note.ToString(), note);
         QVERIFY(!test.IsChangedByUser());
 
-        DTest importer;
+        SociometricTest importer;
         importer.file.ReadOnlyQuestions(path);
         importer.file.ReadOnlySubjects(path);
-        QCOMPARE(importer.ques.List().GetSelected(0).text.ToString(), plain);
-        QCOMPARE(importer.subj.List().GetSelected(0).appe.Surname().ToString(), plain);
+        QCOMPARE(importer.questions.List().GetSelected(0).text.ToString(), plain);
+        QCOMPARE(importer.subjects.List().GetSelected(0).name.Surname().ToString(), plain);
     }
 
 private:
     QTemporaryDir dir_;
 };
 
-KC_TEST_MAIN(TestDFileKalCir)
+KC_TEST_MAIN(TestTestFile)
 #include "test_testfile.moc"

@@ -16,17 +16,17 @@ namespace
 {
 const QString kDescription = QStringLiteral("Classe 3ª B, anno 2026");
 
-void BuildNamedClass(DTest& test)
+void BuildNamedClass(SociometricTest& test)
 {
     BuildClassTest(test);
-    for (qint32 i = 0; i < test.subj.List().GetSize(); ++i)
+    for (qint32 i = 0; i < test.subjects.List().GetSize(); ++i)
     {
-        DSubjElem& subject = test.subj.List().GetSelected(i);
-        subject.appe.Surname().SetText(i == 0 ? QStringLiteral("Niccolò") : QStringLiteral("Surname%1").arg(i + 1));
-        subject.appe.Name().SetText(QStringLiteral("Given%1").arg(i + 1));
+        SubjectRecord& subject = test.subjects.List().GetSelected(i);
+        subject.name.Surname().SetText(i == 0 ? QStringLiteral("Niccolò") : QStringLiteral("Surname%1").arg(i + 1));
+        subject.name.Name().SetText(QStringLiteral("Given%1").arg(i + 1));
     }
-    test.subj.Description().SetText(kDescription);
-    test.ques.List().GetSelected(0).text.SetText(QStringLiteral("Whom would you invite to your party?"));
+    test.subjects.Description().SetText(kDescription);
+    test.questions.List().GetSelected(0).text.SetText(QStringLiteral("Whom would you invite to your party?"));
 }
 
 // The text of a PDF as a reader finds it, page by page (form feeds between),
@@ -86,7 +86,7 @@ QList<PdfWord> PdfWords(const QByteArray& pdf, int page)
 }
 } // namespace
 
-class TestDClassReport : public QObject
+class TestClassReport : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("headings");
-        QTest::newRow("English") << int(DLanguage::English)
+        QTest::newRow("English") << int(InterfaceLanguage::English)
                                  << QStringList{"Class report", "Subjects by category", "A) Popular",
                                                 "Subjects who received no acceptance",
                                                 // What each count counts.
@@ -106,7 +106,7 @@ private Q_SLOTS:
                                                 "Acceptances and rejections received are choices:",
                                                 "Received and given: classmates who chose the subject",
                                                 "(rejection choices received: "};
-        QTest::newRow("Italian") << int(DLanguage::Italian)
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian)
                                  << QStringList{"Relazione sulla classe",
                                                 "Soggetti per categoria",
                                                 "A) Popolari",
@@ -120,10 +120,10 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QStringList, headings);
-        DLanguage lang(language);
-        DTest test;
+        InterfaceLanguage interfaceLanguage(language);
+        SociometricTest test;
         BuildNamedClass(test);
-        const QByteArray pdf = DClassReport::Pdf(test, QStringLiteral("/school/3B.KalCir"), QDate(2026, 12, 11));
+        const QByteArray pdf = ClassReport::Pdf(test, QStringLiteral("/school/3B.KalCir"), QDate(2026, 12, 11));
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(!pdf.contains("/Subtype /Image"));
         const QString text = PdfText(pdf);
@@ -146,14 +146,14 @@ private Q_SLOTS:
     // the report is still written.
     void analysisWithoutResultSaysWhy()
     {
-        DTest test;
+        SociometricTest test;
         BuildNamedClass(test);
         // Only positive questions counted: nobody received a rejection, so
         // preference and impact have no spread.
         for (qint32 q = 2; q < 4; ++q)
-            test.ques.List().GetSelected(q).graphTar.ToGraph(false);
-        test.graph.tar.stat.SetValue(1, false);
-        const QString text = PdfText(DClassReport::Pdf(test, QString(), QDate(2026, 12, 11)));
+            test.questions.List().GetSelected(q).targetDiagram.ToGraph(false);
+        test.analyses.target.scheme.SetValue(1, false);
+        const QString text = PdfText(ClassReport::Pdf(test, QString(), QDate(2026, 12, 11)));
         QCOMPARE(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size(), 6);
         QVERIFY2(text.contains(QStringLiteral("cannot be computed")), qPrintable(text));
     }
@@ -164,23 +164,23 @@ private Q_SLOTS:
     void longListsGoOnToTheNextPage_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(DLanguage::English);
-        QTest::newRow("Italian") << int(DLanguage::Italian);
+        QTest::newRow("English") << int(InterfaceLanguage::English);
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian);
     }
     void longListsGoOnToTheNextPage()
     {
         QFETCH(int, language);
-        DLanguage lang(language);
-        DTest test;
+        InterfaceLanguage interfaceLanguage(language);
+        SociometricTest test;
         test.New();
-        test.subj.List().SetSize(100, false);
+        test.subjects.List().SetSize(100, false);
         for (qint32 i = 0; i < 100; ++i)
         {
-            DSubjElem& subject = test.subj.List().GetSelected(i);
-            subject.appe.Surname().SetText(QStringLiteral("Surname%1 Montgomery Fitzgerald").arg(i + 1));
-            subject.appe.Name().SetText(QStringLiteral("Given%1 Maria Annunziata").arg(i + 1));
+            SubjectRecord& subject = test.subjects.List().GetSelected(i);
+            subject.name.Surname().SetText(QStringLiteral("Surname%1 Montgomery Fitzgerald").arg(i + 1));
+            subject.name.Name().SetText(QStringLiteral("Given%1 Maria Annunziata").arg(i + 1));
         }
-        const QString text = PdfText(DClassReport::Pdf(test, QString(), QDate(2026, 12, 11)));
+        const QString text = PdfText(ClassReport::Pdf(test, QString(), QDate(2026, 12, 11)));
         for (qint32 i = 1; i <= 100; ++i)
         {
             // A name may run on over a page break.
@@ -201,20 +201,20 @@ private Q_SLOTS:
     // number over to its other side).
     void rightToLeftNamesKeepTheirNumbers()
     {
-        DLanguage lang(DLanguage::English);
-        DTest test;
+        InterfaceLanguage interfaceLanguage(InterfaceLanguage::English);
+        SociometricTest test;
         test.New();
         const QStringList names{QStringLiteral("כהן דוד"), QStringLiteral("Rossi Mario"), QStringLiteral("حداد ليلى"),
                                 QStringLiteral("Verdi Anna")};
-        test.subj.List().SetSize(qint32(names.size()), false);
+        test.subjects.List().SetSize(qint32(names.size()), false);
         for (qint32 i = 0; i < names.size(); ++i)
         {
-            test.subj.List().GetSelected(i).appe.Surname().SetText(names[i].section(QLatin1Char(' '), 0, 0));
-            test.subj.List().GetSelected(i).appe.Name().SetText(names[i].section(QLatin1Char(' '), 1, 1));
+            test.subjects.List().GetSelected(i).name.Surname().SetText(names[i].section(QLatin1Char(' '), 0, 0));
+            test.subjects.List().GetSelected(i).name.Name().SetText(names[i].section(QLatin1Char(' '), 1, 1));
         }
         // Page 6: the categories, then those without an acceptance; nobody
         // chose, so both lists hold all four.
-        const QList<PdfWord> words = PdfWords(DClassReport::Pdf(test, QString(), QDate(2026, 12, 11)), 6);
+        const QList<PdfWord> words = PdfWords(ClassReport::Pdf(test, QString(), QDate(2026, 12, 11)), 6);
         int lists = 0;
         for (const PdfWord& first : words)
         {
@@ -253,22 +253,22 @@ private Q_SLOTS:
     void commandLineWritesTheReport()
     {
         QTemporaryDir dir;
-        DTest source;
+        SociometricTest source;
         BuildNamedClass(source);
         const QString input = dir.filePath(QStringLiteral("3B.KalCir"));
         source.file.Write(input);
-        const std::optional<DExport::Request> request = DExport::Parse(
+        const std::optional<CommandLineExport::Request> request = CommandLineExport::Parse(
             {QStringLiteral("--export=report"), QStringLiteral("--lang=it"), input, dir.filePath("3B.pdf")});
         QVERIFY(request);
-        QCOMPARE(request->kind, DExport::Kind::Report);
-        DLanguage lang(request->language);
-        DTest test;
-        DExport::Run(*request, test);
+        QCOMPARE(request->kind, CommandLineExport::Kind::Report);
+        InterfaceLanguage interfaceLanguage(request->language);
+        SociometricTest test;
+        CommandLineExport::Run(*request, test);
         const QString text = PdfText(TestSupport::ReadFile(dir.filePath("3B.pdf")));
         QVERIFY(text.contains(QStringLiteral("Relazione sulla classe")));
         QVERIFY(text.contains(kDescription));
     }
 };
 
-KC_TEST_MAIN(TestDClassReport)
+KC_TEST_MAIN(TestClassReport)
 #include "test_classreport.moc"

@@ -1,7 +1,7 @@
-#include "document/testanalyses.h"
 #include "bench/classtest.h"
 #include "document/grouprecord.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "export/commandlineexport.h"
 #include "language/interfacelanguage.h"
 #include "model/csvformat.h"
@@ -21,25 +21,25 @@
 
 namespace
 {
-using Kind = DExport::Kind;
+using Kind = CommandLineExport::Kind;
 
 using TestSupport::ErrorOf;
 
 // Three named subjects, 1 and 3 choosing 2 in the first (positive) question.
-void Fill(DTest& test)
+void Fill(SociometricTest& test)
 {
-    test.subj.List().SetSize(3, false);
+    test.subjects.List().SetSize(3, false);
     const char* surnames[] = {"Rossi", "Bianchi", "Verdi"};
     for (int i = 0; i < 3; ++i)
-        test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf8(surnames[i]));
-    test.desi.SetDesi(1, 1, 1, 2);
-    test.desi.SetDesi(1, 1, 3, 2);
+        test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf8(surnames[i]));
+    test.choices.SetChoices(1, 1, 1, 2);
+    test.choices.SetChoices(1, 1, 3, 2);
 }
 
 struct Result
 {
     int exitCode = -1;
-    QString stdErr;
+    QString stdError;
     QString stdOut;
 };
 
@@ -63,7 +63,7 @@ Result RunApp(const QStringList& arguments, const QString& settings)
 }
 } // namespace
 
-class TestDExport : public QObject
+class TestCommandLineExport : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -91,7 +91,7 @@ private:
     QString Path(const QString& name) const { return dir_.filePath(name); }
 };
 
-void TestDExport::parse_data()
+void TestCommandLineExport::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("valid");
@@ -100,9 +100,9 @@ void TestDExport::parse_data()
 
     QTest::newRow("bar") << QStringList{"--export=bar", "in.KalCir", "out.png"} << true << int(Kind::Bar) << -1;
     QTest::newRow("target it") << QStringList{"--export=target", "--lang=it", "in.KalCir", "out.png"} << true
-                               << int(Kind::Target) << int(DLanguage::Italian);
+                               << int(Kind::Target) << int(InterfaceLanguage::Italian);
     QTest::newRow("options after paths") << QStringList{"in.KalCir", "out.txt", "--lang=en", "--export=csv"} << true
-                                         << int(Kind::Csv) << int(DLanguage::English);
+                                         << int(Kind::Csv) << int(InterfaceLanguage::English);
     QTest::newRow("sociogram") << QStringList{"--export=sociogram", "a", "b"} << true << int(Kind::Sociogram) << -1;
     QTest::newRow("metrics") << QStringList{"--export=metrics", "a", "b"} << true << int(Kind::Metrics) << -1;
     QTest::newRow("kalcir") << QStringList{"--export=kalcir", "a", "b"} << true << int(Kind::KalCir) << -1;
@@ -147,11 +147,11 @@ void TestDExport::parse_data()
     QTest::newRow("help is no export") << QStringList{"--export=csv", "--help", "a", "b"} << false << 0 << 0;
 }
 
-void TestDExport::parse()
+void TestCommandLineExport::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, valid);
-    const std::optional<DExport::Request> request = DExport::Parse(arguments);
+    const std::optional<CommandLineExport::Request> request = CommandLineExport::Parse(arguments);
     QCOMPARE(request.has_value(), valid);
     if (!valid)
         return;
@@ -165,11 +165,12 @@ void TestDExport::parse()
     const int arrange = int(arguments.indexOf(QRegularExpression(QStringLiteral("--arrange=.*"))));
     QCOMPARE(request->arrange.has_value(), arrange >= 0);
     if (arrange >= 0)
-        QCOMPARE(*request->arrange, arguments[arrange].endsWith(QLatin1String("ties")) ? DGraphSocArrange::Kind::Ties
-                                                                                       : DGraphSocArrange::Kind::Rings);
+        QCOMPARE(*request->arrange, arguments[arrange].endsWith(QLatin1String("ties"))
+                                        ? SociogramArrangement::Kind::Ties
+                                        : SociogramArrangement::Kind::Rings);
 }
 
-void TestDExport::tableOptions_data()
+void TestCommandLineExport::tableOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("separator");
@@ -177,8 +178,8 @@ void TestDExport::tableOptions_data()
     QTest::addColumn<bool>("mark");
     QTest::addColumn<bool>("categories");
     QTest::addColumn<int>("errorId");
-    using Separator = DCsv::Options::Separator;
-    using Decimal = DCsv::Options::Decimal;
+    using Separator = CsvFormat::Options::Separator;
+    using Decimal = CsvFormat::Options::Decimal;
     const int comma = int(Separator::Comma);
     const int point = int(Decimal::Point);
     QTest::newRow("none") << QStringList{"--export=csv", "a", "b"} << comma << point << false << false << 0;
@@ -205,11 +206,12 @@ void TestDExport::tableOptions_data()
                                       << 35210;
 }
 
-void TestDExport::tableOptions()
+void TestCommandLineExport::tableOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, errorId);
-    const DExport::Command command = DExport::ParseCommand(arguments, DExport::Program::ExportOnly);
+    const CommandLineExport::Command command =
+        CommandLineExport::ParseCommand(arguments, CommandLineExport::Program::ExportOnly);
     QCOMPARE(command.errorId, errorId);
     if (errorId != 0)
         return;
@@ -226,23 +228,23 @@ void TestDExport::tableOptions()
 // The tables for a spreadsheet, byte for byte: the numbers take the decimal
 // mark, names with the separator are quoted, and the metric table's last
 // column is each subject's category of the target diagram as stored.
-void TestDExport::rendersForSpreadsheets()
+void TestCommandLineExport::rendersForSpreadsheets()
 {
-    DLanguage language(DLanguage::Italian);
-    DTest test;
+    InterfaceLanguage language(InterfaceLanguage::Italian);
+    SociometricTest test;
     Fill(test);
-    test.subj.List().GetSelected(0).appe.Surname().SetText(QString::fromUtf8("Niccolò; jr."));
-    test.subj.List().GetSelected(2).appe.Surname().SetText(QStringLiteral("=1+1"));
+    test.subjects.List().GetSelected(0).name.Surname().SetText(QString::fromUtf8("Niccolò; jr."));
+    test.subjects.List().GetSelected(2).name.Surname().SetText(QStringLiteral("=1+1"));
     // Subject 2 rejects subject 3 through the second question, a negative one.
-    test.ques.List().GetSelected(1).type.SetValue(0, false);
-    test.desi.SetDesi(2, 1, 2, 3);
-    DCsv::Options options;
-    options.separator = DCsv::Options::Separator::Semicolon;
-    options.decimal = DCsv::Options::Decimal::Comma;
+    test.questions.List().GetSelected(1).type.SetValue(0, false);
+    test.choices.SetChoices(2, 1, 2, 3);
+    CsvFormat::Options options;
+    options.separator = CsvFormat::Options::Separator::Semicolon;
+    options.decimal = CsvFormat::Options::Decimal::Comma;
     options.byteOrderMark = true;
 
     const QByteArray mark("\xEF\xBB\xBF");
-    QCOMPARE(DExport::Render(Kind::Csv, test.graph, options, true),
+    QCOMPARE(CommandLineExport::Render(Kind::Csv, test.analyses, options, true),
              mark + "N\xC2\xB0;Cognome;Nome;Accettazioni Ricevuti Valore;Accettazioni Ricevuti Densit\xC3\xA0;"
                     "Accettazioni Dati Valore;Accettazioni Dati Densit\xC3\xA0;Rifiuti Ricevuti Valore;"
                     "Rifiuti Ricevuti Densit\xC3\xA0;Rifiuti Dati Valore;Rifiuti Dati Densit\xC3\xA0;"
@@ -250,172 +252,175 @@ void TestDExport::rendersForSpreadsheets()
                     "1;\"Niccol\xC3\xB2; jr.\";;0;0,000;1;0,500;0;0,000;0;0,000;F) Ignorati\r\n"
                     "2;Bianchi;;2;1,000;0;0,000;0;0,000;1;0,500;B) Pi\xC3\xB9 accettati che rifiutati\r\n"
                     "3;\"'=1+1\";;0;0,000;1;0,500;1;0,500;0;0,000;C) Pi\xC3\xB9 rifiutati che accettati\r\n");
-    QVERIFY(DExport::Render(Kind::Indices, test.graph, options)
+    QVERIFY(CommandLineExport::Render(Kind::Indices, test.analyses, options)
                 .startsWith(mark + "Indice;Valore\r\nSoggetti;3\r\nScelte;3\r\n"
                                    "Densit\xC3\xA0 della rete delle accettazioni;0,333\r\n"));
-    QCOMPARE(DExport::Render(Kind::Categories, test.graph, options),
+    QCOMPARE(CommandLineExport::Render(Kind::Categories, test.analyses, options),
              mark + "N\xC2\xB0;Cognome;Nome;Accettazioni ricevute;Rifiuti ricevuti;zA;zR;SP;SI;Frequenza;"
                     "Preferenza e impatto;Probabilit\xC3\xA0\r\n"
                     "1;\"Niccol\xC3\xB2; jr.\";;0;0;-0,58;-0,58;0,00;-1,15;F;C;C\r\n"
                     "2;Bianchi;;2;0;1,15;-0,58;1,73;0,58;B;A;C\r\n"
                     "3;\"'=1+1\";;0;1;-0,58;1,15;-1,73;0,58;C;B;C\r\n");
     // Preference and impact without spread places nobody: the column stays empty.
-    test.desi.SetDesi(2, 1, 2, 0);
-    test.graph.tar.stat.SetValue(DGraphTarStat::Preference, false);
-    const QByteArray flat = DExport::Render(Kind::Csv, test.graph, options, true);
+    test.choices.SetChoices(2, 1, 2, 0);
+    test.analyses.target.scheme.SetValue(CategoryScheme::Preference, false);
+    const QByteArray flat = CommandLineExport::Render(Kind::Csv, test.analyses, options, true);
     QVERIFY(flat.contains(";Categoria (Preferenza e impatto)\r\n"));
     QVERIFY(flat.contains("\r\n2;Bianchi;;2;1,000;0;0,000;0;0,000;0;0,000;\r\n"));
     // Without the options every table is what it always was.
-    QCOMPARE(DExport::Render(Kind::Csv, test.graph, {}, false), DExport::Render(Kind::Csv, test.graph));
-    QVERIFY(!DExport::Render(Kind::Csv, test.graph).startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(CommandLineExport::Render(Kind::Csv, test.analyses, {}, false),
+             CommandLineExport::Render(Kind::Csv, test.analyses));
+    QVERIFY(!CommandLineExport::Render(Kind::Csv, test.analyses).startsWith("\xEF\xBB\xBF"));
     // Rank weights stored with the test add their columns, written the same way.
-    test.graph.weight.SetValue(DGraphWeight::Rank, false);
-    const QByteArray weighted = DExport::Render(Kind::Csv, test.graph, options, false);
+    test.analyses.weight.SetValue(RankWeighting::Rank, false);
+    const QByteArray weighted = CommandLineExport::Render(Kind::Csv, test.analyses, options, false);
     QVERIFY(weighted.contains(";Accettazioni Ricevuti Valore;Accettazioni Ricevuti Pesato;Accettazioni Ricevuti "
                               "Densit\xC3\xA0;"));
     QVERIFY(weighted.contains("\r\n2;Bianchi;;2;"));
 }
 
-void TestDExport::renders()
+void TestCommandLineExport::renders()
 {
-    DTest test;
+    SociometricTest test;
     Fill(test);
-    DGraph& graph = test.graph;
+    TestAnalyses& analyses = test.analyses;
 
-    QImage table = QImage::fromData(DExport::Render(Kind::Metrics, graph), "PNG");
+    QImage table = QImage::fromData(CommandLineExport::Render(Kind::Metrics, analyses), "PNG");
     QCOMPARE(table.size(), QSize(651, 3 * 20 + 61));
 
     QStringList lines;
-    graph.met.order.SetValue(1, false);
-    graph.met.ToMemoCsv(lines);
-    const QByteArray csv = DExport::Render(Kind::Csv, graph);
-    QCOMPARE(csv, DGraphMet::CsvBytes(lines));
+    analyses.metrics.order.SetValue(1, false);
+    analyses.metrics.ToMemoCsv(lines);
+    const QByteArray csv = CommandLineExport::Render(Kind::Csv, analyses);
+    QCOMPARE(csv, MetricTable::CsvBytes(lines));
     QVERIFY(csv.contains("\r\n2,Bianchi,,2,1.000,"));
 
     // The other analyses draw at the sizes their options give, as on their pages.
-    graph.soc.size.Set(800, 600, false);
-    const QImage sociogram = QImage::fromData(DExport::Render(Kind::Sociogram, graph), "PNG");
+    analyses.sociogram.size.Set(800, 600, false);
+    const QImage sociogram = QImage::fromData(CommandLineExport::Render(Kind::Sociogram, analyses), "PNG");
     QVERIFY(!sociogram.isNull());
-    QCOMPARE(sociogram.size(), graph.soc.Bitmap().size());
-    QVERIFY(!QImage::fromData(DExport::Render(Kind::Bar, graph), "PNG").isNull());
-    QVERIFY(!QImage::fromData(DExport::Render(Kind::Target, graph), "PNG").isNull());
+    QCOMPARE(sociogram.size(), analyses.sociogram.Bitmap().size());
+    QVERIFY(!QImage::fromData(CommandLineExport::Render(Kind::Bar, analyses), "PNG").isNull());
+    QVERIFY(!QImage::fromData(CommandLineExport::Render(Kind::Target, analyses), "PNG").isNull());
 }
 
-void TestDExport::kalcirRoundTrip()
+void TestCommandLineExport::kalcirRoundTrip()
 {
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("round.KalCir"));
 
-    DTest reader;
-    DExport::Run({Kind::KalCir, -1, Path("round.KalCir"), Path("again.KalCir"), {}}, reader);
+    SociometricTest reader;
+    CommandLineExport::Run({Kind::KalCir, -1, Path("round.KalCir"), Path("again.KalCir"), {}}, reader);
     QCOMPARE(TestSupport::ReadFile(Path("again.KalCir")), TestSupport::ReadFile(Path("round.KalCir")));
-    QCOMPARE(reader.subj.List().GetSelected(2).appe.Surname().ToString(), QStringLiteral("Verdi"));
+    QCOMPARE(reader.subjects.List().GetSelected(2).name.Surname().ToString(), QStringLiteral("Verdi"));
 }
 
 // The arranged test keeps its pinned box and holds the positions the page's
 // Arrange gives; the sociogram is drawn from them.
-void TestDExport::arrangesBeforeExport()
+void TestCommandLineExport::arrangesBeforeExport()
 {
-    DTest test;
+    SociometricTest test;
     BuildClassTest(test);
-    DGraphSocPins pins;
+    SociogramPins pins;
     pins.Set(true, 7, true);
     test.SetPins(pins, false);
     QImage picture;
-    test.graph.soc.Draw(picture); // every box at its place in the grid
+    test.analyses.sociogram.Draw(picture); // every box at its place in the grid
     test.file.Write(Path("class.KalCir"));
-    DTest expected;
+    SociometricTest expected;
     expected.file.Read(Path("class.KalCir"));
-    const QPoint pinned = expected.subj.List().Get()[6].soci.acceptance.Get();
-    DGraphSocArrange::Apply(
-        expected.subj.List(), true,
-        DGraphSocArrange::Arrange(expected.graph.soc, expected.subj.List(), DGraphSocArrange::Kind::Rings, pins));
+    const QPoint pinned = expected.subjects.List().Get()[6].box.acceptance.Get();
+    SociogramArrangement::Apply(expected.subjects.List(), true,
+                                SociogramArrangement::Arrange(expected.analyses.sociogram, expected.subjects.List(),
+                                                              SociogramArrangement::Kind::Rings, pins));
 
-    DTest reader;
-    DExport::Run({Kind::KalCir, -1, Path("class.KalCir"), Path("arranged.KalCir"), DGraphSocArrange::Kind::Rings},
-                 reader);
-    DTest arranged;
+    SociometricTest reader;
+    CommandLineExport::Run(
+        {Kind::KalCir, -1, Path("class.KalCir"), Path("arranged.KalCir"), SociogramArrangement::Kind::Rings}, reader);
+    SociometricTest arranged;
     arranged.file.Read(Path("arranged.KalCir"));
     QVERIFY(arranged.Pins().Is(true, 7));
-    QCOMPARE(arranged.subj.List().Get()[6].soci.acceptance.Get(), pinned);
+    QCOMPARE(arranged.subjects.List().Get()[6].box.acceptance.Get(), pinned);
     for (std::size_t i = 0; i < 24; ++i)
-        QCOMPARE(arranged.subj.List().Get()[i].soci.acceptance.Get(),
-                 expected.subj.List().Get()[i].soci.acceptance.Get());
+        QCOMPARE(arranged.subjects.List().Get()[i].box.acceptance.Get(),
+                 expected.subjects.List().Get()[i].box.acceptance.Get());
 
-    DTest drawer;
-    DExport::Run({Kind::Sociogram, -1, Path("class.KalCir"), Path("arranged.png"), DGraphSocArrange::Kind::Rings},
-                 drawer);
+    SociometricTest drawer;
+    CommandLineExport::Run(
+        {Kind::Sociogram, -1, Path("class.KalCir"), Path("arranged.png"), SociogramArrangement::Kind::Rings}, drawer);
     QCOMPARE(QImage(Path("arranged.png")).convertToFormat(QImage::Format_RGB32),
-             QImage::fromData(DExport::Render(Kind::Sociogram, arranged.graph), "PNG")
+             QImage::fromData(CommandLineExport::Render(Kind::Sociogram, arranged.analyses), "PNG")
                  .convertToFormat(QImage::Format_RGB32));
 }
 
-void TestDExport::groups()
+void TestCommandLineExport::groups()
 {
     // 1-2, 3-4 and 5-6 chose each other and 2 also chose 3; the test keeps
     // 1 and 3 together in two groups. Only 1-2-3 and 4-5-6 leave a single
     // subject (4) without a choice, with the most acceptances.
-    DTest test;
-    test.subj.List().SetSize(6, false);
+    SociometricTest test;
+    test.subjects.List().SetSize(6, false);
     const char* surnames[] = {"Rossi", "Bianchi", "Verdi", "Neri", "Gialli", "=Bruni"};
     for (int i = 0; i < 6; ++i)
-        test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf8(surnames[i]));
+        test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf8(surnames[i]));
     for (const auto& [u, v] : {std::pair(1, 2), {2, 1}, {3, 4}, {4, 3}, {5, 6}, {6, 5}})
-        test.desi.SetDesi(1, 1, u, v);
-    test.desi.SetDesi(1, 2, 2, 3);
-    DGroupSettings settings;
-    settings.mode = DGroupSettings::Mode::Count;
+        test.choices.SetChoices(1, 1, u, v);
+    test.choices.SetChoices(1, 2, 2, 3);
+    GroupSettings settings;
+    settings.mode = GroupSettings::Mode::Count;
     settings.value = 2;
     settings.together = {{1, 3}};
-    DGroupRecord::Store(test, settings, true);
+    GroupRecord::Store(test, settings, true);
     test.file.Write(Path("groups.KalCir"));
 
-    DExport::Request request{Kind::Groups, -1, Path("groups.KalCir"), Path("groups.csv"), {}};
-    DTest reader;
-    DExport::Run(request, reader);
+    CommandLineExport::Request request{Kind::Groups, -1, Path("groups.KalCir"), Path("groups.csv"), {}};
+    SociometricTest reader;
+    CommandLineExport::Run(request, reader);
     QCOMPARE(TestSupport::ReadFile(Path("groups.csv")), QByteArray("Group,N.,Surname,Name\r\n"
                                                                    "1,1,Rossi,\r\n1,2,Bianchi,\r\n1,3,Verdi,\r\n"
                                                                    "2,4,Neri,\r\n2,5,Gialli,\r\n2,6,\"'=Bruni\",\r\n"));
 
-    request.csv.separator = DCsv::Options::Separator::Tab;
-    DExport::Run(request, reader);
+    request.csv.separator = CsvFormat::Options::Separator::Tab;
+    CommandLineExport::Run(request, reader);
     QVERIFY(TestSupport::ReadFile(Path("groups.csv")).startsWith("Group\tN.\tSurname\tName\r\n1\t1\tRossi\t\r\n"));
     request.csv = {};
 
     // Three groups from the command line: 1 and 3 stay together, and 2 and
     // 4, who chose only them, are left to share a group.
     request.groups = 3;
-    DExport::Run(request, reader);
+    CommandLineExport::Run(request, reader);
     QVERIFY(TestSupport::ReadFile(Path("groups.csv"))
                 .startsWith("Group,N.,Surname,Name\r\n1,1,Rossi,\r\n1,3,Verdi,\r\n2,2,Bianchi,\r\n2,4,Neri,\r\n"));
 
     // A size out of range, or rules no grouping meets, leave the output alone.
     request.groups.reset();
     request.groupSize = 11;
-    QCOMPARE(ErrorOf([&] { DExport::Run(request, reader); }), DLanguage::Active().GetErr(34570, {2, 10}));
+    QCOMPARE(ErrorOf([&] { CommandLineExport::Run(request, reader); }),
+             InterfaceLanguage::Active().GetError(34570, {2, 10}));
     request.groupSize = 6;
     settings.apart = {{1, 3}};
-    DGroupRecord::Store(test, settings, true);
+    GroupRecord::Store(test, settings, true);
     test.file.Write(Path("groups.KalCir"));
-    QCOMPARE(ErrorOf([&] { DExport::Run(request, reader); }), DLanguage::Active().GetErr(34500, {"Rossi", "Verdi"}));
+    QCOMPARE(ErrorOf([&] { CommandLineExport::Run(request, reader); }),
+             InterfaceLanguage::Active().GetError(34500, {"Rossi", "Verdi"}));
     QVERIFY(TestSupport::ReadFile(Path("groups.csv")).startsWith("Group,N.,Surname,Name\r\n1,1,Rossi,\r\n1,3,"));
 }
 
-void TestDExport::comparison()
+void TestCommandLineExport::comparison()
 {
     // Verdi chose Rossi in the earlier test, Bianchi in this one: as large a
     // change for both, but only Rossi's category changed.
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("now.KalCir"));
-    test.desi.SetDesi(1, 1, 3, 1);
+    test.choices.SetChoices(1, 1, 3, 1);
     test.file.Write(Path("before.KalCir"));
 
-    DExport::Request request{Kind::Comparison, -1, Path("now.KalCir"), Path("comparison.csv"), {}};
+    CommandLineExport::Request request{Kind::Comparison, -1, Path("now.KalCir"), Path("comparison.csv"), {}};
     request.compare = Path("before.KalCir");
-    DTest reader;
-    DExport::Run(request, reader);
+    SociometricTest reader;
+    CommandLineExport::Run(request, reader);
     QCOMPARE(TestSupport::ReadFile(Path("comparison.csv")),
              QByteArray("N.,Surname,Name,Acceptances (other test),Acceptances (this test),Change of acceptances,"
                         "Rejections (other test),Rejections (this test),Change of rejections,Category (other test),"
@@ -425,58 +430,58 @@ void TestDExport::comparison()
                         "3,Verdi,,0,0,0,0,0,0,F,F,\r\n"));
 }
 
-void TestDExport::failureLeavesNoOutput()
+void TestCommandLineExport::failureLeavesNoOutput()
 {
-    DTest test;
+    SociometricTest test;
     Fill(test);
-    test.desi.SetDesi(1, 2, 3, 3); // subject 3 chose himself
+    test.choices.SetChoices(1, 2, 3, 3); // subject 3 chose himself
     test.file.Write(Path("self.KalCir"));
     TestSupport::WriteFile(Path("damaged.KalCir"), QByteArray("Zelvor71"));
 
     for (Kind kind : {Kind::Bar, Kind::Target, Kind::Sociogram, Kind::Metrics, Kind::Csv})
     {
-        DTest reader;
+        SociometricTest reader;
         const QString out = Path("self.out");
         QCOMPARE(ErrorOf(
                      [&] {
-                         DExport::Run({kind, -1, Path("self.KalCir"), out, {}}, reader);
+                         CommandLineExport::Run({kind, -1, Path("self.KalCir"), out, {}}, reader);
                      }),
-                 DLanguage::Active().GetErr(50090, {3}));
+                 InterfaceLanguage::Active().GetError(50090, {3}));
         QVERIFY(!QFile::exists(out));
     }
     for (Kind kind : {Kind::Metrics, Kind::KalCir})
     {
-        DTest reader;
+        SociometricTest reader;
         QVERIFY(!ErrorOf(
                      [&] {
-                         DExport::Run({kind, -1, Path("damaged.KalCir"), Path("damaged.out"), {}}, reader);
+                         CommandLineExport::Run({kind, -1, Path("damaged.KalCir"), Path("damaged.out"), {}}, reader);
                      })
                      .isEmpty());
         QVERIFY(!ErrorOf(
                      [&] {
-                         DExport::Run({kind, -1, Path("missing.KalCir"), Path("missing.out"), {}}, reader);
+                         CommandLineExport::Run({kind, -1, Path("missing.KalCir"), Path("missing.out"), {}}, reader);
                      })
                      .isEmpty());
         QVERIFY(!QFile::exists(Path("damaged.out")));
         QVERIFY(!QFile::exists(Path("missing.out")));
     }
     // An output that cannot be written is a failure, not a silent success.
-    DTest reader;
-    test.desi.SetDesi(1, 2, 3, 0);
+    SociometricTest reader;
+    test.choices.SetChoices(1, 2, 3, 0);
     test.file.Write(Path("good.KalCir"));
     QCOMPARE(ErrorOf(
                  [&] {
-                     DExport::Run({Kind::Csv, -1, Path("good.KalCir"), Path("no/such/dir.txt"), {}}, reader);
+                     CommandLineExport::Run({Kind::Csv, -1, Path("good.KalCir"), Path("no/such/dir.txt"), {}}, reader);
                  }),
              QStringLiteral("Cannot write \"%1\": No such file or directory").arg(Path("no/such/dir.txt")));
 }
 
-void TestDExport::process_data()
+void TestCommandLineExport::process_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("stdErr");
+    QTest::addColumn<QString>("stdError");
     QTest::addColumn<QByteArray>("outputStart");
 
     const QString ok = Path("ok.KalCir");
@@ -489,11 +494,11 @@ void TestDExport::process_data()
                              << QByteArray("\x89PNG");
     QTest::newRow("self-choice, Italian message")
         << QStringList{"--export=metrics", "--lang=it", self, Path("self.png")} << Path("self.png") << 1
-        << DLanguage::GetStrIta(50090).replace(QStringLiteral("%d"), QStringLiteral("3")) << QByteArray();
+        << InterfaceLanguage::GetTextItalian(50090).replace(QStringLiteral("%d"), QStringLiteral("3")) << QByteArray();
     // Nobody received a rejection: the preference-and-impact diagram does not exist.
     QTest::newRow("target without spread, Italian")
         << QStringList{"--export=target", "--lang=it", Path("flat.KalCir"), Path("flat.png")} << Path("flat.png") << 1
-        << DLanguage::GetStrIta(33010) << QByteArray();
+        << InterfaceLanguage::GetTextItalian(33010) << QByteArray();
     // The table leaves out only what does not exist without spread. Five
     // positive questions of three answers: F = 15, p = min(1, 3 / 2), so by
     // chance everybody would receive all 10 possible choices: every impact
@@ -530,8 +535,8 @@ void TestDExport::process_data()
         << QByteArray();
     QTest::newRow("other test choosing itself")
         << QStringList{"--export=comparison", "--lang=en", "--compare=" + self, ok, Path("cmp3.csv")}
-        << Path("cmp3.csv") << 1 << DLanguage::GetStrEng(50090).replace(QStringLiteral("%d"), QStringLiteral("3"))
-        << QByteArray();
+        << Path("cmp3.csv") << 1
+        << InterfaceLanguage::GetTextEnglish(50090).replace(QStringLiteral("%d"), QStringLiteral("3")) << QByteArray();
     QTest::newRow("comparison without the other test")
         << QStringList{"--export=comparison", "--lang=en", ok, Path("cmp4.csv")} << Path("cmp4.csv") << 2
         << QStringLiteral("--export=comparison needs --compare=OTHER.KalCir") << QByteArray();
@@ -569,24 +574,24 @@ void TestDExport::process_data()
         << QByteArray();
 }
 
-void TestDExport::process()
+void TestCommandLineExport::process()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
     QFETCH(int, exitCode);
-    QFETCH(QString, stdErr);
+    QFETCH(QString, stdError);
     QFETCH(QByteArray, outputStart);
     if (qEnvironmentVariableIsEmpty("KC_APP"))
         QSKIP("KC_APP names no application (run through CTest)");
 
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("ok.KalCir"));
-    test.graph.tar.stat.SetValue(1, false);
+    test.analyses.target.scheme.SetValue(1, false);
     test.file.Write(Path("flat.KalCir"));
     TestSupport::WriteFile(Path("damaged.KalCir"), QByteArray("Zelvor71"));
-    test.graph.tar.stat.SetValue(0, false);
-    test.desi.SetDesi(1, 2, 3, 3);
+    test.analyses.target.scheme.SetValue(0, false);
+    test.choices.SetChoices(1, 2, 3, 3);
     test.file.Write(Path("self-choice.KalCir"));
     QFile::link(Path("ok.KalCir"), Path("link.KalCir"));
     QFile::link(Path("flat.KalCir"), Path("flat-link.KalCir"));
@@ -604,7 +609,7 @@ void TestDExport::process()
         QVERIFY(TestSupport::ReadFile(output).startsWith(outputStart));
         return;
     }
-    QVERIFY2(result.stdErr.contains(stdErr), qPrintable(result.stdErr));
+    QVERIFY2(result.stdError.contains(stdError), qPrintable(result.stdError));
     // A refused export creates nothing and changes nothing.
     QCOMPARE(TestSupport::ReadFile(Path("ok.KalCir")), input);
     QCOMPARE(TestSupport::ReadFile(Path("flat.KalCir")), flat);
@@ -614,7 +619,7 @@ void TestDExport::process()
         QVERIFY(!QFile::exists(output));
 }
 
-void TestDExport::commandLine_data()
+void TestCommandLineExport::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -662,32 +667,32 @@ void TestDExport::commandLine_data()
 }
 
 // The programs' whole command line, run without a display.
-void TestDExport::commandLine()
+void TestCommandLineExport::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, texts);
     if (qEnvironmentVariableIsEmpty("KC_APP"))
         QSKIP("KC_APP names no application (run through CTest)");
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("ok.KalCir"));
 
     const Result result = RunApp(arguments, Path("settings"));
     QCOMPARE(result.exitCode, exitCode);
-    const QString& output = exitCode == 0 ? result.stdOut : result.stdErr;
+    const QString& output = exitCode == 0 ? result.stdOut : result.stdError;
     for (const QString& text : texts)
         QVERIFY2(output.contains(text), qPrintable(output));
     // Nothing the toolkit says about a display, nor anything on the other
     // stream.
-    QCOMPARE(exitCode == 0 ? result.stdErr : result.stdOut, QString());
+    QCOMPARE(exitCode == 0 ? result.stdError : result.stdOut, QString());
 }
 
 // An export only reads the settings, for their language: a settings file it
 // cannot use gives the default without a word about it (the user asked for a
 // table, not about the settings), a language this build does not know is
 // English, and the file stays as it was.
-void TestDExport::settingsOnlyRead_data()
+void TestCommandLineExport::settingsOnlyRead_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<bool>("readOnly");
@@ -698,14 +703,14 @@ void TestDExport::settingsOnlyRead_data()
     QTest::newRow("read-only folder") << QByteArray("[Options]\nLanguage=1\n") << true << QStringLiteral("Cognome");
 }
 
-void TestDExport::settingsOnlyRead()
+void TestCommandLineExport::settingsOnlyRead()
 {
     QFETCH(QByteArray, settings);
     QFETCH(bool, readOnly);
     QFETCH(QString, header);
     if (qEnvironmentVariableIsEmpty("KC_APP"))
         QSKIP("KC_APP names no application (run through CTest)");
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("ok.KalCir"));
     const QString home = Path(QStringLiteral("settings-") + QLatin1String(QTest::currentDataTag()));
@@ -721,7 +726,7 @@ void TestDExport::settingsOnlyRead()
     const QString output = Path(QStringLiteral("out-") + QLatin1String(QTest::currentDataTag()) + ".csv");
     const Result result = RunApp({QStringLiteral("--export=csv"), Path("ok.KalCir"), output}, home);
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.stdErr, QString());
+    QCOMPARE(result.stdError, QString());
     QCOMPARE(result.stdOut, QString());
     QVERIFY2(QString::fromUtf8(TestSupport::ReadFile(output)).contains(header), TestSupport::ReadFile(output));
     QCOMPARE(TestSupport::ReadFile(folder + QStringLiteral("/Kaleidocircle.conf")), settings);
@@ -729,11 +734,11 @@ void TestDExport::settingsOnlyRead()
 
 // The full disk for real: the export fails naming the file and the reason,
 // and the earlier file on that disk stays byte for byte.
-void TestDExport::fullDisk()
+void TestCommandLineExport::fullDisk()
 {
     if (qEnvironmentVariableIsEmpty("KC_APP"))
         QSKIP("KC_APP names no application (run through CTest)");
-    DTest test;
+    SociometricTest test;
     Fill(test);
     test.file.Write(Path("ok.KalCir"));
     const QString folder = Path("disk");
@@ -741,7 +746,7 @@ void TestDExport::fullDisk()
     if (!disk.IsMounted())
         QSKIP("no tmpfs can be mounted here; the writer's injected faults cover the failure");
     const QString target = folder + QStringLiteral("/t.KalCir");
-    DTest small;
+    SociometricTest small;
     small.file.Write(target);
     const QByteArray before = TestSupport::ReadFile(target);
     disk.Fill();
@@ -751,12 +756,12 @@ void TestDExport::fullDisk()
         const Result result =
             RunApp({QStringLiteral("--export=") + kind, QStringLiteral("--lang=en"), Path("ok.KalCir"), target},
                    Path("settings"));
-        QCOMPARE(result.exitCode, int(DExport::kFailed));
-        QVERIFY2(result.stdErr.contains(QStringLiteral("Cannot write \"%1\": No space left on device").arg(target)),
-                 qPrintable(result.stdErr));
+        QCOMPARE(result.exitCode, int(CommandLineExport::kFailed));
+        QVERIFY2(result.stdError.contains(QStringLiteral("Cannot write \"%1\": No space left on device").arg(target)),
+                 qPrintable(result.stdError));
         QCOMPARE(TestSupport::ReadFile(target), before);
     }
 }
 
-KC_TEST_MAIN(TestDExport)
+KC_TEST_MAIN(TestCommandLineExport)
 #include "test_commandlineexport.moc"

@@ -1,13 +1,13 @@
 #include "bargraph/bargraphpainter.h"
-#include "document/testanalyses.h"
-#include "document/analysispainting.h"
-#include "targetdiagram/categorycriteria.h"
-#include "targetdiagram/categoryscheme.h"
 #include "bench/classtest.h"
+#include "document/analysispainting.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "export/commandlineexport.h"
 #include "export/picturefile.h"
 #include "language/interfacelanguage.h"
+#include "targetdiagram/categorycriteria.h"
+#include "targetdiagram/categoryscheme.h"
 #include "tests/testsupport.h"
 
 #include <QImage>
@@ -17,23 +17,23 @@
 
 namespace
 {
-using Analysis = DGraphPainting::Analysis;
-using Format = DPictureFile::Format;
+using Analysis = AnalysisPainting::Analysis;
+using Format = PictureFile::Format;
 
 const QString kDescription = QStringLiteral("Classe 3ª B <pomeriggio> & amici");
 
 // The class of 24 with names, one of them with a letter beyond ASCII, and a
 // description that XML must escape.
-void BuildNamedClass(DTest& test)
+void BuildNamedClass(SociometricTest& test)
 {
     BuildClassTest(test);
-    for (qint32 i = 0; i < test.subj.List().GetSize(); ++i)
+    for (qint32 i = 0; i < test.subjects.List().GetSize(); ++i)
     {
-        DSubjElem& subject = test.subj.List().GetSelected(i);
-        subject.appe.Surname().SetText(i == 0 ? QStringLiteral("Niccolò") : QStringLiteral("Sur%1").arg(i + 1));
-        subject.appe.Name().SetText(QStringLiteral("Name%1").arg(i + 1));
+        SubjectRecord& subject = test.subjects.List().GetSelected(i);
+        subject.name.Surname().SetText(i == 0 ? QStringLiteral("Niccolò") : QStringLiteral("Sur%1").arg(i + 1));
+        subject.name.Name().SetText(QStringLiteral("Name%1").arg(i + 1));
     }
-    test.subj.Description().SetText(kDescription);
+    test.subjects.Description().SetText(kDescription);
 }
 
 // Every text of an SVG document, in order; fails the test on malformed XML.
@@ -56,7 +56,7 @@ QStringList SvgTexts(const QByteArray& svg, bool* hasImage = nullptr)
 
 } // namespace
 
-class TestDPictureFile : public QObject
+class TestPictureFile : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(int, format);
-        QCOMPARE(int(DPictureFile::FormatOf(path)), format);
+        QCOMPARE(int(PictureFile::FormatOf(path)), format);
     }
 
     void analyses_data()
@@ -95,26 +95,26 @@ private Q_SLOTS:
     void rasterPaintingIsThePagePicture()
     {
         QFETCH(int, analysis);
-        DTest test;
+        SociometricTest test;
         BuildNamedClass(test);
         QImage screen = QImage(1000, 1000, QImage::Format_RGB32);
         switch (Analysis(analysis))
         {
         case Analysis::Bar:
-            DDrawBar::Draw(test.graph.bar, screen);
+            BarGraphPainter::Draw(test.analyses.bar, screen);
             break;
         case Analysis::Target:
-            test.graph.tar.Draw(screen);
+            test.analyses.target.Draw(screen);
             break;
         case Analysis::Sociogram:
-            test.graph.soc.Draw(screen);
+            test.analyses.sociogram.Draw(screen);
             break;
         case Analysis::Metrics:
-            test.graph.met.Draw(screen);
+            test.analyses.metrics.Draw(screen);
             break;
         }
         screen = screen.copy(); // the sociogram's picture shares its bitmap
-        const QByteArray png = DPictureFile::Bytes(Format::Png, DGraphPainting::Of(Analysis(analysis), test.graph));
+        const QByteArray png = PictureFile::Bytes(Format::Png, AnalysisPainting::Of(Analysis(analysis), test.analyses));
         const QImage file = QImage::fromData(png, "PNG").convertToFormat(screen.format());
         QCOMPARE(file.size(), screen.size());
         QVERIFY(file == screen);
@@ -126,12 +126,12 @@ private Q_SLOTS:
     void svgHoldsLabelsAndCaption()
     {
         QFETCH(int, analysis);
-        DTest test;
+        SociometricTest test;
         BuildNamedClass(test);
-        const QStringList caption = DGraphPainting::CaptionLines(Analysis(analysis), test.graph,
-                                                                 QStringLiteral("/tmp/3B.KalCir"), QDate(2026, 12, 11));
-        const QByteArray svg =
-            DPictureFile::Bytes(Format::Svg, DGraphPainting::Of(Analysis(analysis), test.graph).WithCaption(caption));
+        const QStringList caption = AnalysisPainting::CaptionLines(
+            Analysis(analysis), test.analyses, QStringLiteral("/tmp/3B.KalCir"), QDate(2026, 12, 11));
+        const QByteArray svg = PictureFile::Bytes(
+            Format::Svg, AnalysisPainting::Of(Analysis(analysis), test.analyses).WithCaption(caption));
         bool hasImage = false;
         const QStringList texts = SvgTexts(svg, &hasImage);
         QVERIFY(!texts.contains(QStringLiteral("malformed")));
@@ -160,11 +160,11 @@ private Q_SLOTS:
             QString::fromUtf16(u"Chi\u0000 inviti?\uFFFF"),
         };
         QTemporaryDir dir;
-        DTest source;
+        SociometricTest source;
         BuildNamedClass(source);
-        DElemString* const elements[] = {&source.subj.List().GetSelected(0).appe.Surname(),
-                                         &source.subj.List().GetSelected(0).appe.Name(), &source.subj.Description(),
-                                         &source.ques.List().GetSelected(0).text};
+        StoredText* const elements[] = {&source.subjects.List().GetSelected(0).name.Surname(),
+                                        &source.subjects.List().GetSelected(0).name.Name(),
+                                        &source.subjects.Description(), &source.questions.List().GetSelected(0).text};
         // Placeholders of the same lengths leave every section where it is.
         for (qsizetype i = 0; i < texts.size(); ++i)
             elements[i]->SetText(QString(texts[i].size(), QChar(char16_t(u'V' + i))));
@@ -180,12 +180,12 @@ private Q_SLOTS:
         const QString input = dir.filePath(QString::fromUtf16(u"3B\u0001.KalCir"));
         TestSupport::WriteFile(input, bytes);
 
-        DExport::Request request;
-        request.kind = DExport::Kind(analysis); // the analyses come first, in the same order
+        CommandLineExport::Request request;
+        request.kind = CommandLineExport::Kind(analysis); // the analyses come first, in the same order
         request.input = input;
         request.output = dir.filePath(QStringLiteral("picture.svg"));
-        DTest test;
-        DExport::Run(request, test);
+        SociometricTest test;
+        CommandLineExport::Run(request, test);
         const QStringList svg = SvgTexts(TestSupport::ReadFile(request.output));
         QVERIFY(!svg.contains(QStringLiteral("malformed")));
         const QString all = svg.join(QLatin1Char(' '));
@@ -204,17 +204,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("analysis");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("bar, English") << int(DLanguage::English) << int(Analysis::Bar)
+        QTest::newRow("bar, English") << int(InterfaceLanguage::English) << int(Analysis::Bar)
                                       << QStringList{kDescription,
                                                      "Analysis: Bar graph; File: 3B.KalCir; Date: 11/12/2026",
                                                      "Questions counted: 1, 2, 3, 4; Height of bars: Total selections; "
                                                      "Ordering subjects: As in the list; Scale of bars: 1:1"};
         QTest::newRow("sociogram, Italian")
-            << int(DLanguage::Italian) << int(Analysis::Sociogram)
+            << int(InterfaceLanguage::Italian) << int(Analysis::Sociogram)
             << QStringList{kDescription, "Analisi: Sociogramma; File: 3B.KalCir; Data: 11/12/26",
                            "Domande conteggiate: 1, 2; Tipo: Accettazione"};
         QTest::newRow("metrics, English")
-            << int(DLanguage::English) << int(Analysis::Metrics)
+            << int(InterfaceLanguage::English) << int(Analysis::Metrics)
             << QStringList{kDescription, "Analysis: Metrics; File: 3B.KalCir; Date: 11/12/2026",
                            "Questions counted: 1, 2, 3, 4; Ordering subjects: As in the list"};
     }
@@ -223,32 +223,32 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(int, analysis);
         QFETCH(QStringList, expected);
-        DLanguage lang(language);
-        DTest test;
+        InterfaceLanguage interfaceLanguage(language);
+        SociometricTest test;
         BuildNamedClass(test);
-        QCOMPARE(DGraphPainting::CaptionLines(Analysis(analysis), test.graph, QStringLiteral("/x/3B.KalCir"),
-                                              QDate(2026, 12, 11)),
+        QCOMPARE(AnalysisPainting::CaptionLines(Analysis(analysis), test.analyses, QStringLiteral("/x/3B.KalCir"),
+                                                QDate(2026, 12, 11)),
                  expected);
     }
 
     void captionOfTheTargetStatesItsCriteria()
     {
-        DTest test;
+        SociometricTest test;
         BuildNamedClass(test);
         const QStringList lines =
-            DGraphPainting::CaptionLines(Analysis::Target, test.graph, QString(), QDate(2026, 12, 11));
+            AnalysisPainting::CaptionLines(Analysis::Target, test.analyses, QString(), QDate(2026, 12, 11));
         QCOMPARE(lines.value(1), QStringLiteral("Analysis: Target graph; File: not saved; Date: 11/12/2026"));
         QCOMPARE(lines.value(2), QStringLiteral("Questions counted: 1, 2, 3, 4; Subjects and categories: "
                                                 "Frequency of positive questions"));
-        QCOMPARE(lines.mid(3), DGraphTarCriteria::Lines(DGraphTarStat::Frequency));
+        QCOMPARE(lines.mid(3), CategoryCriteria::Lines(CategoryScheme::Frequency));
     }
 
     void pdfIsOneVectorPage()
     {
-        DTest test;
+        SociometricTest test;
         BuildNamedClass(test);
-        const DGraphPainting painting = DGraphPainting::Of(Analysis::Sociogram, test.graph);
-        const QByteArray pdf = DPictureFile::Bytes(Format::Pdf, painting, QStringLiteral("Sociogram"));
+        const AnalysisPainting painting = AnalysisPainting::Of(Analysis::Sociogram, test.analyses);
+        const QByteArray pdf = PictureFile::Bytes(Format::Pdf, painting, QStringLiteral("Sociogram"));
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(TestSupport::PdfPageCount(pdf), 1);
         QVERIFY(!pdf.contains("/Subtype /Image"));
@@ -267,10 +267,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("bar as SVG") << int(DExport::Kind::Bar) << "bar.SVG" << QByteArray("<?xml");
-        QTest::newRow("target as PDF") << int(DExport::Kind::Target) << "target.pdf" << QByteArray("%PDF-");
-        QTest::newRow("metrics as PNG") << int(DExport::Kind::Metrics) << "metrics.png" << QByteArray("\x89PNG");
-        QTest::newRow("sociogram, other name") << int(DExport::Kind::Sociogram) << "socio.out" << QByteArray("\x89PNG");
+        QTest::newRow("bar as SVG") << int(CommandLineExport::Kind::Bar) << "bar.SVG" << QByteArray("<?xml");
+        QTest::newRow("target as PDF") << int(CommandLineExport::Kind::Target) << "target.pdf" << QByteArray("%PDF-");
+        QTest::newRow("metrics as PNG") << int(CommandLineExport::Kind::Metrics) << "metrics.png"
+                                        << QByteArray("\x89PNG");
+        QTest::newRow("sociogram, other name")
+            << int(CommandLineExport::Kind::Sociogram) << "socio.out" << QByteArray("\x89PNG");
     }
     void commandLineChoosesByExtension()
     {
@@ -278,25 +280,25 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
         QTemporaryDir dir;
-        DTest source;
+        SociometricTest source;
         BuildNamedClass(source);
         const QString input = dir.filePath(QStringLiteral("3B.KalCir"));
         source.file.Write(input);
 
-        DExport::Request request;
-        request.kind = DExport::Kind(kind);
+        CommandLineExport::Request request;
+        request.kind = CommandLineExport::Kind(kind);
         request.input = input;
         request.output = dir.filePath(name);
-        DTest test;
-        DExport::Run(request, test);
+        SociometricTest test;
+        CommandLineExport::Run(request, test);
         const QByteArray bytes = TestSupport::ReadFile(request.output);
         QVERIFY(bytes.startsWith(start));
         if (start == "<?xml")
             QVERIFY(SvgTexts(bytes).join(QLatin1Char(' ')).contains(kDescription));
         if (start == "\x89PNG")
-            QCOMPARE(bytes, DExport::Render(DExport::Kind(kind), test.graph));
+            QCOMPARE(bytes, CommandLineExport::Render(CommandLineExport::Kind(kind), test.analyses));
     }
 };
 
-KC_TEST_MAIN(TestDPictureFile)
+KC_TEST_MAIN(TestPictureFile)
 #include "test_picturefile.moc"

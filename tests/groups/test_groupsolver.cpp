@@ -1,7 +1,7 @@
+#include "bench/largesttest.h"
 #include "groups/groupmatching.h"
 #include "groups/groupsettings.h"
 #include "groups/groupsolver.h"
-#include "bench/largesttest.h"
 #include "language/interfacelanguage.h"
 #include "tests/testsupport.h"
 
@@ -12,7 +12,7 @@
 
 using TestSupport::ErrorOf;
 
-Q_DECLARE_METATYPE(DGroupProblem)
+Q_DECLARE_METATYPE(GroupProblem)
 Q_DECLARE_METATYPE(std::vector<qint64>)
 
 namespace
@@ -21,9 +21,9 @@ using Pairs = std::vector<std::pair<qint32, qint32>>;
 
 // A class where every subject accepts `accepts` and rejects `rejects` others
 // drawn from a fixed seed, so that each row is the same class on every run.
-DGroupProblem RandomClass(qint32 n, qint32 groups, quint32 seed, qint32 accepts, qint32 rejects)
+GroupProblem RandomClass(qint32 n, qint32 groups, quint32 seed, qint32 accepts, qint32 rejects)
 {
-    DGroupProblem p(n, groups);
+    GroupProblem p(n, groups);
     std::mt19937 random(seed);
     for (qint32 u = 0; u < n; ++u)
     {
@@ -44,9 +44,9 @@ DGroupProblem RandomClass(qint32 n, qint32 groups, quint32 seed, qint32 accepts,
 
 // Choices written as "chooser>chosen" (acceptance) or "chooser!chosen"
 // (rejection), subjects from 1, as a teacher would read them off the answers.
-DGroupProblem HandClass(qint32 n, qint32 groups, const QString& choices)
+GroupProblem HandClass(qint32 n, qint32 groups, const QString& choices)
 {
-    DGroupProblem p(n, groups);
+    GroupProblem p(n, groups);
     for (const QString& choice : choices.split(QLatin1Char(' '), Qt::SkipEmptyParts))
     {
         const bool accept = choice.contains(QLatin1Char('>'));
@@ -66,7 +66,7 @@ Pairs ToZeroBased(const Pairs& pairs)
     return result;
 }
 
-std::vector<qint32> GroupOf(const DGroupProblem& p, const DGroupProposal& proposal)
+std::vector<qint32> GroupOf(const GroupProblem& p, const GroupProposal& proposal)
 {
     std::vector<qint32> groupOf(std::size_t(p.subjects), -1);
     for (std::size_t g = 0; g < proposal.groups.size(); ++g)
@@ -78,18 +78,18 @@ std::vector<qint32> GroupOf(const DGroupProblem& p, const DGroupProposal& propos
 // The best score over every grouping that meets the rules, each grouping
 // once (groups numbered in order of their first subject); nothing when none
 // does.
-std::optional<DGroupScore> Exhaustive(const DGroupProblem& p)
+std::optional<GroupScore> Exhaustive(const GroupProblem& p)
 {
-    std::optional<DGroupScore> best;
+    std::optional<GroupScore> best;
     std::vector<qint32> groupOf(std::size_t(p.subjects));
     std::vector<qint32> sizes(std::size_t(p.groups));
     const std::function<void(qint32, qint32)> place = [&](qint32 u, qint32 used)
     {
         if (u == p.subjects)
         {
-            if (used == p.groups && DGroupSolver::MeetsRules(p, groupOf))
+            if (used == p.groups && GroupSolver::MeetsRules(p, groupOf))
             {
-                const DGroupScore score = DGroupSolver::Score(p, groupOf);
+                const GroupScore score = GroupSolver::Score(p, groupOf);
                 if (!best || score < *best)
                     best = score;
             }
@@ -111,7 +111,7 @@ std::optional<DGroupScore> Exhaustive(const DGroupProblem& p)
     return best;
 }
 
-QString Describe(const DGroupScore& s)
+QString Describe(const GroupScore& s)
 {
     return QStringLiteral("%1/%2/%3/%4/%5")
         .arg(s.isolatedAlone)
@@ -169,7 +169,7 @@ qint64 MatchingWeight(qint32 n, const std::vector<qint64>& w, const std::vector<
 class Annealer
 {
 public:
-    explicit Annealer(const DGroupProblem& p)
+    explicit Annealer(const GroupProblem& p)
         : p_(p), n_(p.subjects), gives_(std::size_t(n_)), chosen_(std::size_t(n_)), partners_(std::size_t(n_))
     {
         for (qint32 u = 0; u < n_; ++u)
@@ -189,9 +189,9 @@ public:
         }
     }
 
-    std::optional<DGroupScore> Best(quint32 seed, qint32 restarts, qint32 steps)
+    std::optional<GroupScore> Best(quint32 seed, qint32 restarts, qint32 steps)
     {
-        std::optional<DGroupScore> best;
+        std::optional<GroupScore> best;
         std::mt19937 random(seed);
         for (qint32 restart = 0; restart < restarts; ++restart)
         {
@@ -236,10 +236,10 @@ public:
                     cost[std::size_t(ga)] = Cost(ga);
                     cost[std::size_t(gb)] = Cost(gb);
                     total += delta;
-                    if (total <= lowest + 1e-9 && DGroupSolver::MeetsRules(p_, groupOf_))
+                    if (total <= lowest + 1e-9 && GroupSolver::MeetsRules(p_, groupOf_))
                     {
                         lowest = total;
-                        const DGroupScore score = DGroupSolver::Score(p_, groupOf_);
+                        const GroupScore score = GroupSolver::Score(p_, groupOf_);
                         if (!best || score < *best)
                             best = score;
                     }
@@ -303,7 +303,7 @@ private:
         return cost;
     }
 
-    const DGroupProblem& p_;
+    const GroupProblem& p_;
     qint32 n_;
     qint32 females_ = 0;
     std::vector<bool> gives_;
@@ -314,7 +314,7 @@ private:
 };
 } // namespace
 
-class TestDGroupSolver : public QObject
+class TestGroupSolver : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -332,9 +332,9 @@ private Q_SLOTS:
     void neverBeatenByAnnealing();
 };
 
-void TestDGroupSolver::optimum_data()
+void TestGroupSolver::optimum_data()
 {
-    QTest::addColumn<DGroupProblem>("problem");
+    QTest::addColumn<GroupProblem>("problem");
     // Random classes of every size up to 12 in several group counts, sparse
     // and dense choices, some with the sexes balanced.
     for (const auto& [n, groups, accepts, rejects] : std::vector<std::array<qint32, 4>>{{5, 2, 1, 1},
@@ -353,14 +353,14 @@ void TestDGroupSolver::optimum_data()
                                                                                         {12, 2, 1, 2}})
         for (quint32 seed = 1; seed <= 4; ++seed)
         {
-            DGroupProblem p = RandomClass(n, groups, seed * 7919u + quint32(n), accepts, rejects);
+            GroupProblem p = RandomClass(n, groups, seed * 7919u + quint32(n), accepts, rejects);
             p.balanceSexes = seed % 2 == 0;
             QTest::addRow("random n=%d k=%d a=%d r=%d seed=%u", n, groups, accepts, rejects, seed) << p;
         }
     // With pairs the user fixed.
     for (quint32 seed = 1; seed <= 6; ++seed)
     {
-        DGroupProblem p = RandomClass(12, 3 + qint32(seed % 2), seed * 104729u, 3, 2);
+        GroupProblem p = RandomClass(12, 3 + qint32(seed % 2), seed * 104729u, 3, 2);
         p.together = ToZeroBased({{1, 2}, {3, 4}, {4, 5}});
         p.apart = ToZeroBased({{1, 6}, {7, 8}});
         QTest::addRow("pairs seed=%u", seed) << p;
@@ -373,7 +373,7 @@ void TestDGroupSolver::optimum_data()
     // A rejection weighs more than any number of acceptances.
     QTest::newRow("rejection over acceptances")
         << HandClass(6, 2, QStringLiteral("1>2 2>1 1>3 3>1 2>3 3>2 4>1 4>2 4>3 1!4 5>6 6>5"));
-    DGroupProblem sexes = HandClass(8, 2, QStringLiteral("1>2 2>1 3>4 4>3 5>6 6>5 7>8 8>7"));
+    GroupProblem sexes = HandClass(8, 2, QStringLiteral("1>2 2>1 3>4 4>3 5>6 6>5 7>8 8>7"));
     sexes.female = {1, 1, 1, 1, 0, 0, 0, 0};
     sexes.balanceSexes = true;
     QTest::newRow("sexes balanced") << sexes;
@@ -381,12 +381,12 @@ void TestDGroupSolver::optimum_data()
     // count of pairs makes it), and more groups than pairs (some alone).
     for (quint32 seed = 1; seed <= 4; ++seed)
     {
-        DGroupProblem even = RandomClass(12, 6, seed * 31u, 3, 2);
+        GroupProblem even = RandomClass(12, 6, seed * 31u, 3, 2);
         even.balanceSexes = seed % 2 == 0;
         even.together = ToZeroBased({{1, 2}});
         even.apart = ToZeroBased({{3, 4}});
         QTest::addRow("pairs of 12 seed=%u", seed) << even;
-        DGroupProblem odd = RandomClass(11, 5, seed * 37u, 2, 2);
+        GroupProblem odd = RandomClass(11, 5, seed * 37u, 2, 2);
         odd.balanceSexes = seed % 2 == 1;
         if (seed > 2)
             odd.together = ToZeroBased({{1, 2}, {2, 3}});
@@ -395,117 +395,117 @@ void TestDGroupSolver::optimum_data()
     }
 }
 
-void TestDGroupSolver::optimum()
+void TestGroupSolver::optimum()
 {
-    QFETCH(DGroupProblem, problem);
-    const std::optional<DGroupScore> best = Exhaustive(problem);
+    QFETCH(GroupProblem, problem);
+    const std::optional<GroupScore> best = Exhaustive(problem);
     QVERIFY(best);
-    const DGroupProposal proposal = DGroupSolver::Solve(problem);
+    const GroupProposal proposal = GroupSolver::Solve(problem);
     const std::vector<qint32> groupOf = GroupOf(problem, proposal);
-    QVERIFY(DGroupSolver::MeetsRules(problem, groupOf));
-    QCOMPARE(Describe(DGroupSolver::Score(problem, groupOf)), Describe(proposal.score));
+    QVERIFY(GroupSolver::MeetsRules(problem, groupOf));
+    QCOMPARE(Describe(GroupSolver::Score(problem, groupOf)), Describe(proposal.score));
     QCOMPARE(Describe(proposal.score), Describe(*best));
 }
 
-void TestDGroupSolver::largeClassMeetsRules()
+void TestGroupSolver::largeClassMeetsRules()
 {
     // Too large for the exhaustive search: the rules still hold, and the
     // same class gives the same groups every time.
-    DGroupProblem p = RandomClass(60, 12, 4242, 3, 3);
+    GroupProblem p = RandomClass(60, 12, 4242, 3, 3);
     for (qint32 u = 0; u + 1 < 20; u += 4)
         p.together.emplace_back(u, u + 1);
     for (qint32 u = 20; u + 5 < 60; u += 6)
         p.apart.emplace_back(u, u + 5);
     p.balanceSexes = true;
-    const DGroupProposal proposal = DGroupSolver::Solve(p);
-    QVERIFY(DGroupSolver::MeetsRules(p, GroupOf(p, proposal)));
-    QCOMPARE(DGroupSolver::Solve(p).groups, proposal.groups);
+    const GroupProposal proposal = GroupSolver::Solve(p);
+    QVERIFY(GroupSolver::MeetsRules(p, GroupOf(p, proposal)));
+    QCOMPARE(GroupSolver::Solve(p).groups, proposal.groups);
 }
 
-void TestDGroupSolver::proposals()
+void TestGroupSolver::proposals()
 {
     // "Try another": each proposal differs from the ones before, none is
     // better than the one before, and asking again gives the same one.
-    const DGroupProblem p = RandomClass(12, 4, 99, 3, 2);
+    const GroupProblem p = RandomClass(12, 4, 99, 3, 2);
     std::set<std::vector<std::vector<qint32>>> seen;
-    DGroupScore previous;
+    GroupScore previous;
     for (qint32 index = 0; index < 6; ++index)
     {
-        const DGroupProposal proposal = DGroupSolver::Solve(p, index);
-        QVERIFY(DGroupSolver::MeetsRules(p, GroupOf(p, proposal)));
+        const GroupProposal proposal = GroupSolver::Solve(p, index);
+        QVERIFY(GroupSolver::MeetsRules(p, GroupOf(p, proposal)));
         QVERIFY(seen.insert(proposal.groups).second);
         if (index > 0)
             QVERIFY(!(proposal.score < previous));
         previous = proposal.score;
-        QCOMPARE(DGroupSolver::Solve(p, index).groups, proposal.groups);
+        QCOMPARE(GroupSolver::Solve(p, index).groups, proposal.groups);
     }
     // A class with only three groupings offers them in turn.
-    const DGroupProblem tiny = HandClass(4, 2, QStringLiteral("1>2"));
-    QCOMPARE(DGroupSolver::Solve(tiny, 3).groups, DGroupSolver::Solve(tiny, 0).groups);
+    const GroupProblem tiny = HandClass(4, 2, QStringLiteral("1>2"));
+    QCOMPARE(GroupSolver::Solve(tiny, 3).groups, GroupSolver::Solve(tiny, 0).groups);
 }
 
-void TestDGroupSolver::infeasible_data()
+void TestGroupSolver::infeasible_data()
 {
-    QTest::addColumn<DGroupProblem>("problem");
+    QTest::addColumn<GroupProblem>("problem");
     // The message, or its beginning where it names a pair the search chose.
     QTest::addColumn<QString>("error");
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
 
-    DGroupProblem both = HandClass(6, 2, QString());
+    GroupProblem both = HandClass(6, 2, QString());
     both.together = {{0, 1}, {1, 2}};
     both.apart = {{0, 2}};
-    QTest::newRow("together and apart") << both << lang.GetErr(34500, {"no. 1", "no. 3"});
+    QTest::newRow("together and apart") << both << language.GetError(34500, {"no. 1", "no. 3"});
 
-    DGroupProblem rejected = HandClass(6, 2, QStringLiteral("1!3 3!1"));
+    GroupProblem rejected = HandClass(6, 2, QStringLiteral("1!3 3!1"));
     rejected.together = {{0, 1}, {1, 2}};
-    QTest::newRow("together but rejected") << rejected << lang.GetErr(34510, {"no. 1", "no. 3"});
+    QTest::newRow("together but rejected") << rejected << language.GetError(34510, {"no. 1", "no. 3"});
 
-    DGroupProblem chain = HandClass(6, 3, QString());
+    GroupProblem chain = HandClass(6, 3, QString());
     chain.together = {{0, 1}, {1, 2}};
-    QTest::newRow("chain larger than a group") << chain << lang.GetErr(34520, {3, "no. 1, no. 2, no. 3", 2});
+    QTest::newRow("chain larger than a group") << chain << language.GetError(34520, {3, "no. 1, no. 2, no. 3", 2});
 
     // Three subjects who all rejected each other, and only two groups.
-    DGroupProblem triangle = HandClass(6, 2, QStringLiteral("1!2 2!1 2!3 3!2 1!3 3!1"));
-    QTest::newRow("mutual rejections") << triangle << lang.GetErr(34530, {3, "no. 1, no. 2, no. 3", 2});
+    GroupProblem triangle = HandClass(6, 2, QStringLiteral("1!2 2!1 2!3 3!2 1!3 3!1"));
+    QTest::newRow("mutual rejections") << triangle << language.GetError(34530, {3, "no. 1, no. 2, no. 3", 2});
 
     // A ring of five mutual rejections needs three groups, though no three
     // of them all rejected each other.
-    DGroupProblem ring = HandClass(6, 2, QStringLiteral("1!2 2!1 2!3 3!2 3!4 4!3 4!5 5!4 5!1 1!5"));
+    GroupProblem ring = HandClass(6, 2, QStringLiteral("1!2 2!1 2!3 3!2 3!4 4!3 4!5 5!4 5!1 1!5"));
     QTest::newRow("odd ring") << ring
                               << QStringLiteral("No grouping into 2 groups of 3 to 3 subjects meets every rule");
 
     // Four pairs to keep together in three groups of three.
-    DGroupProblem packing = HandClass(9, 3, QString());
+    GroupProblem packing = HandClass(9, 3, QString());
     packing.together = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
-    QTest::newRow("pairs do not pack") << packing << lang.GetErr(34550, {3, 3, 3});
+    QTest::newRow("pairs do not pack") << packing << language.GetError(34550, {3, 3, 3});
 
-    QTest::newRow("more groups than subjects") << HandClass(3, 4, QString()) << lang.GetErr(34560, {1, 3});
+    QTest::newRow("more groups than subjects") << HandClass(3, 4, QString()) << language.GetError(34560, {1, 3});
 }
 
-void TestDGroupSolver::infeasible()
+void TestGroupSolver::infeasible()
 {
-    QFETCH(DGroupProblem, problem);
+    QFETCH(GroupProblem, problem);
     QFETCH(QString, error);
     QVERIFY(!Exhaustive(problem));
-    const QString message = ErrorOf([&] { DGroupSolver::Solve(problem); });
+    const QString message = ErrorOf([&] { GroupSolver::Solve(problem); });
     QVERIFY2(message.startsWith(error), qPrintable(message));
 }
 
-void TestDGroupSolver::scoreTerms()
+void TestGroupSolver::scoreTerms()
 {
     // Groups {1,2,3} {4,5,6}: 1 and 2 chose each other (4), 3 chose 1 (1);
     // 4 rejected 5; 6 is isolated and chose 1 in the other group; 5 chose 1
     // too, and is not isolated since 4 chose him.
-    DGroupProblem p = HandClass(6, 2, QStringLiteral("1>2 2>1 3>1 4!5 4>5 6>1 5>1"));
+    GroupProblem p = HandClass(6, 2, QStringLiteral("1>2 2>1 3>1 4!5 4>5 6>1 5>1"));
     p.female = {1, 1, 1, 0, 0, 1};
     p.balanceSexes = true;
-    const DGroupScore score = DGroupSolver::Score(p, {0, 0, 0, 1, 1, 1});
+    const GroupScore score = GroupSolver::Score(p, {0, 0, 0, 1, 1, 1});
     // Imbalance: four females of six, so each group of three should have two:
     // |4 x 3 - 6 x 3| + |4 x 3 - 6 x 1| = 12.
     QCOMPARE(Describe(score), QStringLiteral("1/2/1/6/12"));
 }
 
-void TestDGroupSolver::matching_data()
+void TestGroupSolver::matching_data()
 {
     QTest::addColumn<qint32>("n");
     QTest::addColumn<std::vector<qint64>>("weights");
@@ -540,12 +540,12 @@ void TestDGroupSolver::matching_data()
         }
 }
 
-void TestDGroupSolver::matching()
+void TestGroupSolver::matching()
 {
     QFETCH(qint32, n);
     QFETCH(std::vector<qint64>, weights);
-    QCOMPARE(MatchingWeight(n, weights, DGroupMatching::Maximum(n, weights)), BruteMatching(n, weights, false));
-    const std::vector<qint32> perfect = DGroupMatching::Perfect(n, weights);
+    QCOMPARE(MatchingWeight(n, weights, GroupMatching::Maximum(n, weights)), BruteMatching(n, weights, false));
+    const std::vector<qint32> perfect = GroupMatching::Perfect(n, weights);
     const qint64 best = BruteMatching(n, weights, true);
     if (best < 0)
         QVERIFY(perfect.empty());
@@ -556,7 +556,7 @@ void TestDGroupSolver::matching()
     }
 }
 
-void TestDGroupSolver::sexesRightAfterAlone()
+void TestGroupSolver::sexesRightAfterAlone()
 {
     // Four girls (1-4) who all chose each other, four boys (5-8) likewise,
     // and each girl with one boy who chose each other: groups of one sex hold
@@ -567,59 +567,60 @@ void TestDGroupSolver::sexesRightAfterAlone()
         for (qint32 v = u / 4 * 4; v < u / 4 * 4 + 4; ++v)
             if (u != v)
                 choices += QStringLiteral(" %1>%2").arg(u + 1).arg(v + 1);
-    DGroupProblem p = HandClass(8, 2, choices);
+    GroupProblem p = HandClass(8, 2, choices);
     p.female = {1, 1, 1, 1, 0, 0, 0, 0};
-    QCOMPARE(DGroupSolver::Solve(p).groups, (std::vector<std::vector<qint32>>{{0, 1, 2, 3}, {4, 5, 6, 7}}));
+    QCOMPARE(GroupSolver::Solve(p).groups, (std::vector<std::vector<qint32>>{{0, 1, 2, 3}, {4, 5, 6, 7}}));
     p.balanceSexes = true;
-    const DGroupProposal balanced = DGroupSolver::Solve(p);
+    const GroupProposal balanced = GroupSolver::Solve(p);
     QCOMPARE(Describe(balanced.score), QStringLiteral("0/0/0/32/0"));
     for (const std::vector<qint32>& group : balanced.groups)
         QCOMPARE(std::count_if(group.begin(), group.end(), [](qint32 u) { return u < 4; }), 2);
 }
 
-void TestDGroupSolver::neverBeatenByAnnealing_data()
+void TestGroupSolver::neverBeatenByAnnealing_data()
 {
-    QTest::addColumn<DGroupProblem>("problem");
+    QTest::addColumn<GroupProblem>("problem");
     // Classes of 100 (99 for an odd class in pairs) in every kind of group.
     const auto settings = [](qint32 subjects, qint32 size)
     {
-        DGroupSettings s;
+        GroupSettings s;
         s.value = size;
         return s.GroupCount(subjects);
     };
     QTest::newRow("100 in pairs") << RandomClass(100, settings(100, 2), 101, 3, 2);
-    DGroupProblem odd = RandomClass(99, settings(99, 2), 102, 3, 3);
+    GroupProblem odd = RandomClass(99, settings(99, 2), 102, 3, 3);
     odd.balanceSexes = true;
     QTest::newRow("99 in pairs, sexes") << odd;
     QTest::newRow("100 in threes") << RandomClass(100, settings(100, 3), 103, 3, 2);
-    DGroupProblem fours = RandomClass(100, settings(100, 4), 104, 3, 3);
+    GroupProblem fours = RandomClass(100, settings(100, 4), 104, 3, 3);
     fours.balanceSexes = true;
     QTest::newRow("100 in fours, sexes") << fours;
-    DGroupProblem rules = RandomClass(100, settings(100, 5), 105, 4, 2);
+    GroupProblem rules = RandomClass(100, settings(100, 5), 105, 4, 2);
     for (qint32 u = 0; u + 1 < 30; u += 3)
         rules.together.emplace_back(u, u + 1);
     for (qint32 u = 40; u + 7 < 100; u += 7)
         rules.apart.emplace_back(u, u + 7);
     QTest::newRow("100 in fives, rules") << rules;
     // Dense: everybody accepts half the class.
-    DTest largest;
+    SociometricTest largest;
     BuildLargestTest(largest);
-    DGroupSettings positive;
+    GroupSettings positive;
     for (qint32 q = 5; q < 10; ++q)
         positive.SetQuestion(q, false);
-    QTest::newRow("largest test in fours") << DGroupProblem::FromTest(largest.desi, largest.subj.List(), positive);
+    QTest::newRow("largest test in fours")
+        << GroupProblem::FromTest(largest.choices, largest.subjects.List(), positive);
 }
 
-void TestDGroupSolver::neverBeatenByAnnealing()
+void TestGroupSolver::neverBeatenByAnnealing()
 {
-    QFETCH(DGroupProblem, problem);
-    const DGroupProposal proposal = DGroupSolver::Solve(problem);
-    QVERIFY(DGroupSolver::MeetsRules(problem, GroupOf(problem, proposal)));
-    const std::optional<DGroupScore> annealed = Annealer(problem).Best(4242, 4, 300000);
+    QFETCH(GroupProblem, problem);
+    const GroupProposal proposal = GroupSolver::Solve(problem);
+    QVERIFY(GroupSolver::MeetsRules(problem, GroupOf(problem, proposal)));
+    const std::optional<GroupScore> annealed = Annealer(problem).Best(4242, 4, 300000);
     QVERIFY(annealed);
     QVERIFY2(!(*annealed < proposal.score),
              qPrintable(QStringLiteral("solver %1, annealing %2").arg(Describe(proposal.score), Describe(*annealed))));
 }
 
-KC_TEST_MAIN(TestDGroupSolver)
+KC_TEST_MAIN(TestGroupSolver)
 #include "test_groupsolver.moc"

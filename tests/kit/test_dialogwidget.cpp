@@ -7,17 +7,17 @@
 
 namespace
 {
-class WideDialog : public TFormDialog
+class WideDialog : public DialogWidget
 {
 public:
-    WideDialog(DLanguage& language, QWidget* window) : TFormDialog(language, "WideDialog", window, window)
+    WideDialog(InterfaceLanguage& language, QWidget* window) : DialogWidget(language, "WideDialog", window, window)
     {
         resize(500, 200);
     }
 };
 } // namespace
 
-class TestTFormDialog : public QObject
+class TestDialogWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,7 +33,7 @@ private Q_SLOTS:
     void staysOnTheScreen()
     {
         QFETCH(bool, rightEdge);
-        DLanguage language(0);
+        InterfaceLanguage language(0);
         QWidget window;
         window.resize(300, 200);
         const QRect screen = window.screen()->availableGeometry();
@@ -51,5 +51,5 @@ private Q_SLOTS:
     }
 };
 
-KC_TEST_MAIN(TestTFormDialog)
+KC_TEST_MAIN(TestDialogWidget)
 #include "test_dialogwidget.moc"

@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-class TestDMessages : public QObject
+class TestMessages : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -19,21 +19,21 @@ private Q_SLOTS:
     // so no later test reaches the variables it wrote to.
     void cleanup()
     {
-        DMessages::SetErrorBox({});
-        DMessages::SetQuestionBox({});
-        DMessages::SetChoiceBox({});
+        Messages::SetErrorBox({});
+        Messages::SetQuestionBox({});
+        Messages::SetChoiceBox({});
     }
 
     void handlersShowErrors()
     {
-        DLanguage lang(1);
+        InterfaceLanguage language(1);
         QStringList shown;
-        DMessages::SetErrorBox([&](const QString& title, const QString& text)
-                               { shown << title + QLatin1Char('|') + text; });
-        DMessages::Handle(lang, "TFormMain::LoadAcExecute()", [] { throw EError(60030); });
-        DMessages::Handle(lang, "TFormMain::LoadAcExecute()", [] { throw std::runtime_error("x"); });
-        DMessages::HandleAsFailure(lang, "TFormMain::CommLineFileOpen()", [] { throw EError(60030); });
-        DMessages::Handle(lang, "TFormMain::NewAcExecute()", [] {});
+        Messages::SetErrorBox([&](const QString& title, const QString& text)
+                              { shown << title + QLatin1Char('|') + text; });
+        Messages::Handle(language, "TFormMain::LoadAcExecute()", [] { throw SocioError(60030); });
+        Messages::Handle(language, "TFormMain::LoadAcExecute()", [] { throw std::runtime_error("x"); });
+        Messages::HandleAsFailure(language, "TFormMain::CommLineFileOpen()", [] { throw SocioError(60030); });
+        Messages::Handle(language, "TFormMain::NewAcExecute()", [] {});
         QCOMPARE(shown,
                  (QStringList{
                      QStringLiteral("Errore|La versione del file non è supportata!"),
@@ -45,18 +45,18 @@ private Q_SLOTS:
 
     void questionAnswers()
     {
-        DLanguage lang(0);
+        InterfaceLanguage language(0);
         for (auto answer : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Close})
         {
             QString asked;
-            DMessages::SetQuestionBox(
+            Messages::SetQuestionBox(
                 [&](const QString& title, const QString& text)
                 {
                     asked = title + QLatin1Char('|') + text;
                     return answer;
                 });
             const auto expected = answer == QMessageBox::Close ? QMessageBox::Cancel : answer;
-            QCOMPARE(DMessages::ShowQuestion(lang, 40030), expected);
+            QCOMPARE(Messages::ShowQuestion(language, 40030), expected);
             QCOMPARE(asked, QStringLiteral("Message|The test is changed. Do you want to save it?"));
         }
     }
@@ -65,17 +65,17 @@ private Q_SLOTS:
     {
         // Labels from the table; an answer outside the buttons (the box
         // closed) is the last button, the one that changes nothing.
-        DLanguage lang(1);
+        InterfaceLanguage language(1);
         for (const auto& [given, expected] : {std::pair{0, 0}, {1, 1}, {2, 1}, {-1, 1}})
         {
             QString asked;
-            DMessages::SetChoiceBox(
+            Messages::SetChoiceBox(
                 [&](const QString& title, const QString& text, const QStringList& buttons)
                 {
                     asked = title + QLatin1Char('|') + text + QLatin1Char('|') + buttons.join(QLatin1Char('/'));
                     return given;
                 });
-            QCOMPARE(DMessages::ShowChoice(lang, QStringLiteral("x"), {36680, 36620}), expected);
+            QCOMPARE(Messages::ShowChoice(language, QStringLiteral("x"), {36680, 36620}), expected);
             QCOMPARE(asked, QStringLiteral("Messaggio|x|Sovrascrivi/Annulla"));
         }
     }
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void realBoxesShowPlainText()
     {
         QFETCH(int, box);
-        DLanguage lang(0);
+        InterfaceLanguage language(0);
         const QString text = QStringLiteral("<b>Rossi</b> & <i>Bianchi</i>");
         Qt::TextFormat format = Qt::RichText;
         QString shown;
@@ -113,18 +113,18 @@ private Q_SLOTS:
         switch (box)
         {
         case 0:
-            DMessages::ShowErr(lang, text);
+            Messages::ShowError(language, text);
             break;
         case 1:
-            DMessages::ShowQuestion(lang, text);
+            Messages::ShowQuestion(language, text);
             break;
         case 2:
-            DMessages::ShowChoice(lang, text, {36680, 36620});
+            Messages::ShowChoice(language, text, {36680, 36620});
             break;
         default:
-            DMessages::ReportRegistryInBoxes();
-            DRegistry::Report(text);
-            DRegistry::SetDefaultReporter({});
+            Messages::ReportRegistryInBoxes();
+            Settings::Report(text);
+            Settings::SetDefaultReporter({});
             break;
         }
         QCOMPARE(shown, text);
@@ -133,23 +133,23 @@ private Q_SLOTS:
 
     void helpFileAndListBox()
     {
-        DLanguage lang(1);
-        QVERIFY(lang.GetHelpFile().endsWith(QLatin1String("/Kaleidocircle-ita.pdf")));
+        InterfaceLanguage language(1);
+        QVERIFY(language.GetHelpFile().endsWith(QLatin1String("/Kaleidocircle-ita.pdf")));
         QListWidget list;
-        DMessages::ToListBox(lang, &list);
+        Messages::ToListBox(language, &list);
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.currentItem()->text(), QStringLiteral("Italiano"));
         list.setCurrentRow(0);
-        DMessages::FromListBox(lang, &list);
-        QVERIFY(lang.IsEng());
-        QVERIFY(lang.GetHelpFile().endsWith(QLatin1String("/Kaleidocircle-eng.pdf")));
+        Messages::FromListBox(language, &list);
+        QVERIFY(language.IsEnglish());
+        QVERIFY(language.GetHelpFile().endsWith(QLatin1String("/Kaleidocircle-eng.pdf")));
 
-        lang.SetLanguage(7);
-        QVERIFY(lang.GetHelpFile().endsWith(QLatin1Char('/')));
-        DMessages::ToListBox(lang, &list);
+        language.SetLanguage(7);
+        QVERIFY(language.GetHelpFile().endsWith(QLatin1Char('/')));
+        Messages::ToListBox(language, &list);
         QCOMPARE(list.currentRow(), -1);
     }
 };
 
-KC_TEST_MAIN(TestDMessages)
+KC_TEST_MAIN(TestMessages)
 #include "test_messages.moc"

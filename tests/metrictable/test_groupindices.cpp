@@ -1,10 +1,10 @@
-#include "document/testanalyses.h"
-#include "metrictable/groupindices.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
+#include "metrictable/groupindices.h"
 #include "tests/testsupport.h"
 
-class TestDGraphIndices : public QObject
+class TestGroupIndices : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -12,29 +12,29 @@ private Q_SLOTS:
     void degenerateGroups();
 };
 
-void TestDGraphIndices::smallGroup()
+void TestGroupIndices::smallGroup()
 {
     // Four subjects, 1 and 2 female, 3 and 4 male; one positive and one
     // negative question of two answers. Acceptances 1 -> 2, 3; 2 -> 1;
     // 3 -> 1; 4 -> 1. Rejections 3 -> 4, 4 -> 3, 2 -> 4.
-    DTest test;
-    test.ques.List().SetSize(2, false);
-    test.ques.List().GetSelected(1).type.SetValue(0, false);
-    test.answ.num.SetValue(2, false);
-    test.subj.List().SetSize(4, false);
+    SociometricTest test;
+    test.questions.List().SetSize(2, false);
+    test.questions.List().GetSelected(1).type.SetValue(0, false);
+    test.answers.number.SetValue(2, false);
+    test.subjects.List().SetSize(4, false);
     for (int i = 0; i < 4; ++i)
-        test.subj.List().GetSelected(i).sex.SetValue(i < 2 ? 0 : 1, false);
-    DDesi& d = test.desi;
-    d.SetDesi(1, 1, 1, 2);
-    d.SetDesi(1, 2, 1, 3);
-    d.SetDesi(1, 1, 2, 1);
-    d.SetDesi(1, 1, 3, 1);
-    d.SetDesi(1, 1, 4, 1);
-    d.SetDesi(2, 1, 3, 4);
-    d.SetDesi(2, 1, 4, 3);
-    d.SetDesi(2, 1, 2, 4);
+        test.subjects.List().GetSelected(i).sex.SetValue(i < 2 ? 0 : 1, false);
+    ChoiceMatrix& d = test.choices;
+    d.SetChoices(1, 1, 1, 2);
+    d.SetChoices(1, 2, 1, 3);
+    d.SetChoices(1, 1, 2, 1);
+    d.SetChoices(1, 1, 3, 1);
+    d.SetChoices(1, 1, 4, 1);
+    d.SetChoices(2, 1, 3, 4);
+    d.SetChoices(2, 1, 4, 3);
+    d.SetChoices(2, 1, 2, 4);
 
-    const DGraphIndices x = DGraphIndices::Of(test.graph);
+    const GroupIndices x = GroupIndices::Of(test.analyses);
     // 5 + 3 choices over 4 x 3 = 12 ordered pairs. Pairs with an acceptance
     // {1,2} {1,3} {1,4}, of which {1,2} and {1,3} mutual: reciprocity 2/3,
     // cohesion 2 of 6 pairs. Nobody accepts 4. Same-sex arcs 1 -> 2 and
@@ -55,24 +55,24 @@ void TestDGraphIndices::smallGroup()
     QCOMPARE(lines[0], QStringLiteral("Index,Value"));
     QCOMPARE(lines[3], QStringLiteral("Density of the acceptance network,0.417"));
     QCOMPARE(lines[7], QStringLiteral("Isolates,1"));
-    QVERIFY(x.Text().startsWith(DLanguage::Active().GetStr(33600) + QStringLiteral("\nSubjects\t4\n")));
+    QVERIFY(x.Text().startsWith(InterfaceLanguage::Active().GetText(33600) + QStringLiteral("\nSubjects\t4\n")));
 
     // Only the questions selected for the target diagram count.
-    test.ques.List().SetSelected(DQuesElem::Tar, {true, false});
-    const DGraphIndices positive = DGraphIndices::Of(test.graph);
+    test.questions.List().SetSelected(QuestionRecord::Target, {true, false});
+    const GroupIndices positive = GroupIndices::Of(test.analyses);
     QCOMPARE(positive.choices, 5);
     QCOMPARE(positive.mutualRejections, 0);
 }
 
-void TestDGraphIndices::degenerateGroups()
+void TestGroupIndices::degenerateGroups()
 {
     // A single subject has no pairs and a new test no choices: every ratio
     // is 0, not a division by zero, and everybody is isolated.
     for (const qint32 size : {1, 10})
     {
-        DTest test;
-        test.subj.List().SetSize(size, false);
-        const DGraphIndices x = DGraphIndices::Of(test.graph);
+        SociometricTest test;
+        test.subjects.List().SetSize(size, false);
+        const GroupIndices x = GroupIndices::Of(test.analyses);
         QCOMPARE(x.subjects, size);
         QCOMPARE(x.choices, 0);
         QCOMPARE(x.isolates, size);
@@ -82,5 +82,5 @@ void TestDGraphIndices::degenerateGroups()
     }
 }
 
-KC_TEST_MAIN(TestDGraphIndices)
+KC_TEST_MAIN(TestGroupIndices)
 #include "test_groupindices.moc"

@@ -1,8 +1,8 @@
-#include "document/testanalyses.h"
-#include "picture/picturesurface.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/filestream.h"
+#include "picture/picturesurface.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
@@ -18,24 +18,24 @@ using TestSupport::ErrorOf;
 //   not counted: 4 -> 1 and 4 -> 2 in question 3
 struct Small
 {
-    DTest test;
-    DGraph& graph = test.graph;
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
 
     Small()
     {
-        test.ques.List().SetSize(3, false);
-        test.answ.num.SetValue(3, false);
-        test.subj.List().SetSize(5, false);
-        test.ques.List().GetSelected(1).type.SetValue(0, false);
-        test.ques.List().GetSelected(2).graphMet.ToGraph(false);
+        test.questions.List().SetSize(3, false);
+        test.answers.number.SetValue(3, false);
+        test.subjects.List().SetSize(5, false);
+        test.questions.List().GetSelected(1).type.SetValue(0, false);
+        test.questions.List().GetSelected(2).metricTable.ToGraph(false);
         const char* names[][2] = {
             {"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Verdi", "Sara"}, {"Neri", "Paolo"}, {"Gallo", "Ugo"}};
         for (int i = 0; i < 5; ++i)
         {
-            test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf8(names[i][0]));
-            test.subj.List().GetSelected(i).appe.Name().SetText(QString::fromUtf8(names[i][1]));
+            test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf8(names[i][0]));
+            test.subjects.List().GetSelected(i).name.Name().SetText(QString::fromUtf8(names[i][1]));
         }
-        auto choose = [&](qint32 q, qint32 r, qint32 s, qint32 c) { test.desi.SetDesi(q, r, s, c); };
+        auto choose = [&](qint32 q, qint32 r, qint32 s, qint32 c) { test.choices.SetChoices(q, r, s, c); };
         choose(1, 1, 1, 2);
         choose(1, 1, 3, 2);
         choose(1, 2, 1, 3);
@@ -54,16 +54,16 @@ struct Small
     QList<qint32> Order() const
     {
         QList<qint32> ids;
-        for (const DGraphListSubj& entry : graph.ListedSubjects())
+        for (const ListedSubject& entry : analyses.ListedSubjects())
             ids << entry.Record().id.GetValue();
         return ids;
     }
 };
 
-QStringList Texts(const std::vector<DGraphMet::Cell>& cells)
+QStringList Texts(const std::vector<MetricTable::Cell>& cells)
 {
     QStringList texts;
-    for (const DGraphMet::Cell& cell : cells)
+    for (const MetricTable::Cell& cell : cells)
         texts << cell.text;
     return texts;
 }
@@ -73,7 +73,7 @@ const QRgb kGrey = qRgb(128, 128, 128);
 const QRgb kWhite = qRgb(255, 255, 255);
 } // namespace
 
-class TestDGraphMet : public QObject
+class TestMetricTable : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,11 +93,11 @@ private Q_SLOTS:
     void fileBlock();
 };
 
-void TestDGraphMet::indicesAndRows()
+void TestMetricTable::indicesAndRows()
 {
     Small s;
-    QImage picture = DPicture::Make(1000, 1000);
-    s.graph.met.Draw(picture);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    s.analyses.metrics.Draw(picture);
     QCOMPARE(s.Order(), (QList<qint32>{1, 2, 3, 4, 5}));
 
     // identifier, surname, name, then value and density of acceptance
@@ -113,29 +113,29 @@ void TestDGraphMet::indicesAndRows()
     };
     for (int k = 1; k <= 5; ++k)
     {
-        const std::vector<DGraphMet::Cell> cells =
-            DGraphMet::RowCells(s.graph.ListedSubjects()[k - 1].Record(), 40 + 20 * k);
+        const std::vector<MetricTable::Cell> cells =
+            MetricTable::RowCells(s.analyses.ListedSubjects()[k - 1].Record(), 40 + 20 * k);
         QCOMPARE(Texts(cells), expected[k - 1]);
         // Row k lies between y = 40 + 20k and 60 + 20k.
-        for (const DGraphMet::Cell& cell : cells)
+        for (const MetricTable::Cell& cell : cells)
         {
             QCOMPARE(cell.rect.top(), 40 + 20 * k);
             QCOMPARE(cell.rect.top() + cell.rect.height(), 60 + 20 * k);
         }
     }
-    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60);
+    const std::vector<MetricTable::Cell> first = MetricTable::RowCells(s.analyses.ListedSubjects()[0].Record(), 60);
     QCOMPARE(first[0].rect, QRect(5, 60, 40, 20));
     QCOMPARE(first[0].align, Qt::AlignRight);
     QCOMPARE(first[10].rect, QRect(605, 60, 40, 20));
     QCOMPARE(first[10].align, Qt::AlignLeft);
 }
 
-void TestDGraphMet::pictureGeometry()
+void TestMetricTable::pictureGeometry()
 {
     Small s;
-    s.test.subj.List().SetSize(10, true);
-    QImage picture = DPicture::Make(1000, 1000);
-    s.graph.met.Draw(picture);
+    s.test.subjects.List().SetSize(10, true);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    s.analyses.metrics.Draw(picture);
     const int b = 260;
     QCOMPARE(picture.size(), QSize(651, b + 1));
 
@@ -165,7 +165,7 @@ void TestDGraphMet::pictureGeometry()
     QCOMPARE(picture.pixel(0, 80), kGrey);
 }
 
-void TestDGraphMet::order_data()
+void TestMetricTable::order_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<qint32>>("ids");
@@ -177,67 +177,67 @@ void TestDGraphMet::order_data()
     QTest::newRow("rejection given") << 4 << QList<qint32>{2, 3, 4, 1, 5};
 }
 
-void TestDGraphMet::order()
+void TestMetricTable::order()
 {
     QFETCH(int, order);
     QFETCH(QList<qint32>, ids);
     Small s;
-    s.graph.met.order.SetValue(order, true);
-    QImage picture = DPicture::Make(1000, 1000);
-    s.graph.met.Draw(picture);
+    s.analyses.metrics.order.SetValue(order, true);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    s.analyses.metrics.Draw(picture);
     QCOMPARE(s.Order(), ids);
 
     QStringList lines;
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines.size(), 6);
     for (int i = 0; i < ids.size(); ++i)
         QVERIFY(lines[i + 1].startsWith(QString::number(ids[i]) + QLatin1Char(',')));
 }
 
-void TestDGraphMet::unknownOrderFails()
+void TestMetricTable::unknownOrderFails()
 {
     Small s;
-    s.graph.met.order.SetValue(5, false);
-    QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { s.graph.met.Draw(picture); }),
-             DLanguage::Active().GetErr(50020, {"DGraphListSubj::operator<()"}));
+    s.analyses.metrics.order.SetValue(5, false);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    QCOMPARE(ErrorOf([&] { s.analyses.metrics.Draw(picture); }),
+             InterfaceLanguage::Active().GetError(50020, {"DGraphListSubj::operator<()"}));
     QCOMPARE(picture.size(), QSize(1000, 1000));
     QCOMPARE(picture.pixel(500, 500), kWhite);
 }
 
-void TestDGraphMet::singleSubjectHasNoDensity()
+void TestMetricTable::singleSubjectHasNoDensity()
 {
     Small s;
-    QImage picture = DPicture::Make(1000, 1000);
-    s.graph.met.Draw(picture);
-    QCOMPARE(s.test.subj.List().GetSelected(0).acceptanceGiven.GetDensity(), 0.5);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    s.analyses.metrics.Draw(picture);
+    QCOMPARE(s.test.subjects.List().GetSelected(0).acceptanceGiven.GetDensity(), 0.5);
 
     // Subject 1 keeps its record; alone it has no other subject to choose.
-    s.test.subj.List().SetSize(1, true);
-    s.graph.met.Draw(picture);
+    s.test.subjects.List().SetSize(1, true);
+    s.analyses.metrics.Draw(picture);
     QCOMPARE(picture.size(), QSize(651, 81));
-    QCOMPARE(Texts(DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60)),
+    QCOMPARE(Texts(MetricTable::RowCells(s.analyses.ListedSubjects()[0].Record(), 60)),
              (QStringList{"1", "Rossi", "Anna", "0", "0.000", "0", "0.000", "0", "0.000", "0", "0.000"}));
 }
 
-void TestDGraphMet::selfChoiceRefused()
+void TestMetricTable::selfChoiceRefused()
 {
     Small s;
-    s.test.desi.SetDesi(1, 3, 2, 2);
-    QImage picture = DPicture::Make(1000, 1000);
+    s.test.choices.SetChoices(1, 3, 2, 2);
+    QImage picture = PictureSurface::Make(1000, 1000);
     picture.fill(Qt::black);
-    const QString drawError = ErrorOf([&] { s.graph.met.Draw(picture); });
-    QCOMPARE(drawError, DLanguage::Active().GetErr(50090, {2}));
+    const QString drawError = ErrorOf([&] { s.analyses.metrics.Draw(picture); });
+    QCOMPARE(drawError, InterfaceLanguage::Active().GetError(50090, {2}));
     QCOMPARE(picture.size(), QSize(1000, 1000));
     QCOMPARE(picture.pixel(0, 0), kWhite);
     QCOMPARE(picture.pixel(999, 999), kWhite);
 
     QStringList lines{"untouched"};
-    QCOMPARE(ErrorOf([&] { s.graph.met.ToMemoCsv(lines); }), drawError);
+    QCOMPARE(ErrorOf([&] { s.analyses.metrics.ToMemoCsv(lines); }), drawError);
     QCOMPARE(lines, QStringList{"untouched"});
 }
 
-void TestDGraphMet::csvQuoting_data()
+void TestMetricTable::csvQuoting_data()
 {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("field");
@@ -265,24 +265,24 @@ void TestDGraphMet::csvQuoting_data()
                              << "\"'=HYPERLINK(\"\"http://x/?\"\"&B3,\"\"Click\"\")\"";
 }
 
-void TestDGraphMet::csvQuoting()
+void TestMetricTable::csvQuoting()
 {
     QFETCH(QString, surname);
     QFETCH(QString, field);
     Small s;
-    s.test.subj.List().GetSelected(1).appe.Surname().SetText(surname);
+    s.test.subjects.List().GetSelected(1).name.Surname().SetText(surname);
     QStringList lines;
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines[2], "2," + field + ",Luca,2,0.500,0,0.000,0,0.000,2,0.500");
 }
 
-void TestDGraphMet::csvFileAndHeader()
+void TestMetricTable::csvFileAndHeader()
 {
     Small s;
-    s.test.subj.List().SetSize(3, true);
-    s.test.subj.List().GetSelected(2).appe.Name().SetText(QString::fromUtf8("Élodie"));
+    s.test.subjects.List().SetSize(3, true);
+    s.test.subjects.List().GetSelected(2).name.Name().SetText(QString::fromUtf8("Élodie"));
     QStringList lines;
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("N.,Surname,Name,Acceptance Received Value,Acceptance Received Density,"
                                       "Acceptance Given Value,Acceptance Given Density,Rejection Received Value,"
@@ -290,41 +290,41 @@ void TestDGraphMet::csvFileAndHeader()
     // Densities over the two other subjects.
     QCOMPARE(lines[1], QStringLiteral("1,Rossi,Anna,0,0.000,2,1.000,2,1.000,0,0.000"));
 
-    const QByteArray bytes = DGraphMet::CsvBytes(lines);
+    const QByteArray bytes = MetricTable::CsvBytes(lines);
     QVERIFY(bytes.startsWith("N.,Surname")); // no byte-order mark
     // UTF-8, and the last line is ended too.
     QVERIFY(bytes.endsWith("\r\n3,Verdi,\xc3\x89lodie,1,0.500,1,0.500,0,0.000,1,0.500\r\n"));
     QCOMPARE(bytes.count("\r\n"), 4);
     QCOMPARE(bytes.count('\n'), 4);
 
-    DLanguage italian(DLanguage::Italian);
-    s.graph.met.ToMemoCsv(lines);
+    InterfaceLanguage italian(InterfaceLanguage::Italian);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines[0], QString::fromUtf8("N°,Cognome,Nome,Accettazioni Ricevuti Valore,Accettazioni Ricevuti Densità,"
                                          "Accettazioni Dati Valore,Accettazioni Dati Densità,Rifiuti Ricevuti Valore,"
                                          "Rifiuti Ricevuti Densità,Rifiuti Dati Valore,Rifiuti Dati Densità"));
 }
 
-void TestDGraphMet::csvPreparesItsOwnList()
+void TestMetricTable::csvPreparesItsOwnList()
 {
     Small s;
-    s.graph.met.order.SetValue(3, false);
+    s.analyses.metrics.order.SetValue(3, false);
     // What another analysis left: other subjects, another order, another tag.
-    s.graph.ListedSubjects().clear();
+    s.analyses.ListedSubjects().clear();
     for (qint32 i = 4; i >= 0; --i)
     {
-        s.graph.ListedSubjects().emplace_back(s.test.subj.List().GetSelected(i));
-        s.graph.ListedSubjects().back().SortBy(s.graph.bar);
+        s.analyses.ListedSubjects().emplace_back(s.test.subjects.List().GetSelected(i));
+        s.analyses.ListedSubjects().back().SortBy(s.analyses.bar);
     }
-    s.test.desi.SetDesi(2, 3, 5, 3); // the answers changed since the last drawing
+    s.test.choices.SetChoices(2, 3, 5, 3); // the answers changed since the last drawing
 
     QStringList lines;
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines.size(), 6);
     QVERIFY(lines[1].startsWith("1,"));
     QVERIFY(lines[2].startsWith("3,Verdi,Sara,1,0.250,1,0.250,1,0.250,"));
 }
 
-void TestDGraphMet::rankWeightedColumns()
+void TestMetricTable::rankWeightedColumns()
 {
     // With three answers a choice scores 3, 2 or 1 by rank; a count of
     // different subjects takes each pair once, at its best rank.
@@ -334,9 +334,9 @@ void TestDGraphMet::rankWeightedColumns()
     //   rejection received:  1 <- 2, 3, 4 (rank 1 each) = 9; 5 <- 2 (rank 2) = 2
     //   rejection given:     2 -> 1 (3) and 5 (2) = 5; 3 -> 1 = 3; 4 -> 1 = 3
     Small s;
-    s.graph.weight.SetValue(DGraphWeight::Rank, true);
-    QImage picture = DPicture::Make(1000, 1000);
-    s.graph.met.Draw(picture);
+    s.analyses.weight.SetValue(RankWeighting::Rank, true);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    s.analyses.metrics.Draw(picture);
     // Four groups of value 50, weighted 60 and density 50 after the names.
     QCOMPARE(picture.size(), QSize(250 + 4 * 160 + 1, 160 + 1));
     QCOMPARE(picture.pixel(300, 90), kGrey); // value | weighted
@@ -345,7 +345,7 @@ void TestDGraphMet::rankWeightedColumns()
     QCOMPARE(picture.pixel(570, 5), kGrey);  // acceptance | rejection
     QCOMPARE(picture.pixel(360, 30), kWhite);
 
-    const QStringList header = Texts(DGraphMet::HeaderCells(true));
+    const QStringList header = Texts(MetricTable::HeaderCells(true));
     QCOMPARE(header.mid(3, 5), (QStringList{"Acceptance", "Received", "Value", "Weighted", "Density"}));
     QCOMPARE(header.size(), 3 + 2 + 4 * 4);
 
@@ -358,35 +358,37 @@ void TestDGraphMet::rankWeightedColumns()
         {"5", "Gallo", "Ugo", "0", "0", "0.000", "1", "3", "0.250", "1", "2", "0.250", "0", "0", "0.000"},
     };
     QStringList lines;
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines.size(), 6);
     QVERIFY(lines[0].startsWith("N.,Surname,Name,Acceptance Received Value,Acceptance Received Weighted,"
                                 "Acceptance Received Density,Acceptance Given Value,"));
     for (int k = 0; k < 5; ++k)
     {
-        const std::vector<DGraphMet::Cell> cells = DGraphMet::RowCells(s.graph.ListedSubjects()[k].Record(), 60, true);
+        const std::vector<MetricTable::Cell> cells =
+            MetricTable::RowCells(s.analyses.ListedSubjects()[k].Record(), 60, true);
         QCOMPARE(Texts(cells), rows[k]);
         QCOMPARE(lines[k + 1], rows[k].join(','));
     }
-    const std::vector<DGraphMet::Cell> first = DGraphMet::RowCells(s.graph.ListedSubjects()[0].Record(), 60, true);
+    const std::vector<MetricTable::Cell> first =
+        MetricTable::RowCells(s.analyses.ListedSubjects()[0].Record(), 60, true);
     QCOMPARE(first[4].rect, QRect(305, 60, 50, 20));
     QCOMPARE(first[4].align, Qt::AlignRight);
     QCOMPARE(first.back().rect, QRect(845, 60, 40, 20));
 
     // Back to plain counts, the table is the plain one again.
-    s.graph.weight.SetValue(DGraphWeight::Plain, true);
-    s.graph.met.Draw(picture);
+    s.analyses.weight.SetValue(RankWeighting::Plain, true);
+    s.analyses.metrics.Draw(picture);
     QCOMPARE(picture.size(), QSize(651, 161));
-    s.graph.met.ToMemoCsv(lines);
+    s.analyses.metrics.ToMemoCsv(lines);
     QCOMPARE(lines[1], QStringLiteral("1,Rossi,Anna,0,0.000,2,0.500,3,0.750,0,0.000"));
 }
 
-void TestDGraphMet::orderOption()
+void TestMetricTable::orderOption()
 {
     Small s;
-    DGraphMetOrder& order = s.graph.met.order;
+    MetricOrder& order = s.analyses.metrics.order;
     QVERIFY(order.IsAsInList());
-    QVERIFY(!s.graph.met.IsChangedByUser());
+    QVERIFY(!s.analyses.metrics.IsChangedByUser());
 
     QCOMPARE(order.Texts().size(), 5);
     QCOMPARE(order.Texts().at(0), QStringLiteral("As in the list"));
@@ -394,7 +396,7 @@ void TestDGraphMet::orderOption()
 
     order.Choose(3);
     QVERIFY(order.IsRejectionInDegree());
-    QVERIFY(s.graph.met.IsChangedByUser());
+    QVERIFY(s.analyses.metrics.IsChangedByUser());
     QCOMPARE(order.GetValue(), 3);
     // No selection (-1) is no choice.
     order.Choose(-1);
@@ -405,31 +407,31 @@ void TestDGraphMet::orderOption()
     QVERIFY(!order.IsAsInList() && !order.IsRejectionOutDegree());
 }
 
-void TestDGraphMet::fileBlock()
+void TestMetricTable::fileBlock()
 {
     Small s;
-    s.graph.met.order.SetValue(4, true);
+    s.analyses.metrics.order.SetValue(4, true);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer);
-    s.graph.met.ToFile(stream);
+    FileStream stream(&buffer);
+    s.analyses.metrics.ToFile(stream);
     QCOMPARE(buffer.data(), QByteArray(1, '\x04'));
-    QVERIFY(!s.graph.met.IsChangedByUser());
+    QVERIFY(!s.analyses.metrics.IsChangedByUser());
 
     Small other;
-    other.graph.met.order.SetValue(2, true);
+    other.analyses.metrics.order.SetValue(2, true);
     stream.Seek(0);
-    other.graph.met.FromFile(stream, 1);
-    QCOMPARE(other.graph.met.order.GetValue(), 2);
-    QCOMPARE(stream.Pos(), 0);
-    other.graph.met.FromFile(stream, 2);
-    QCOMPARE(other.graph.met.order.GetValue(), 4);
-    QVERIFY(other.graph.met.IsChangedByUser()); // reading leaves the change state alone
+    other.analyses.metrics.FromFile(stream, 1);
+    QCOMPARE(other.analyses.metrics.order.GetValue(), 2);
+    QCOMPARE(stream.Position(), 0);
+    other.analyses.metrics.FromFile(stream, 2);
+    QCOMPARE(other.analyses.metrics.order.GetValue(), 4);
+    QVERIFY(other.analyses.metrics.IsChangedByUser()); // reading leaves the change state alone
 
     stream.Seek(1);
-    QCOMPARE(ErrorOf([&] { other.graph.met.FromFile(stream, 2); }),
-             DLanguage::Active().GetErr(60010, {"DElemInt8::FromFile()"}));
+    QCOMPARE(ErrorOf([&] { other.analyses.metrics.FromFile(stream, 2); }),
+             InterfaceLanguage::Active().GetError(60010, {"DElemInt8::FromFile()"}));
 }
 
-KC_TEST_MAIN(TestDGraphMet)
+KC_TEST_MAIN(TestMetricTable)
 #include "test_metrictable.moc"

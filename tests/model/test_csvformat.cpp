@@ -2,9 +2,9 @@
 #include "model/csvformat.h"
 #include "tests/testsupport.h"
 
-Q_DECLARE_METATYPE(DCsv::Options)
+Q_DECLARE_METATYPE(CsvFormat::Options)
 
-class TestDCsv : public QObject
+class TestCsvFormat : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -17,7 +17,7 @@ private Q_SLOTS:
     void spreadsheetDefaults();
 };
 
-void TestDCsv::cells_data()
+void TestCsvFormat::cells_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QByteArray>("bytes");
@@ -50,28 +50,29 @@ void TestDCsv::cells_data()
     QTest::newRow("cyrillic") << QString::fromUtf8("Ж") << QByteArray("\xd0\x96");
 }
 
-void TestDCsv::cells()
+void TestCsvFormat::cells()
 {
     QFETCH(QString, cell);
     QFETCH(QByteArray, bytes);
     // A line of its own and a line among others: no byte-order mark, UTF-8,
     // every line ended by CR LF.
-    QCOMPARE(DCsv::Bytes({DCsv::Line({cell})}), bytes + "\r\n");
-    QCOMPARE(DCsv::Bytes({DCsv::Line({QStringLiteral("1"), cell, QStringLiteral("0.500")}), QStringLiteral("end")}),
+    QCOMPARE(CsvFormat::Bytes({CsvFormat::Line({cell})}), bytes + "\r\n");
+    QCOMPARE(CsvFormat::Bytes(
+                 {CsvFormat::Line({QStringLiteral("1"), cell, QStringLiteral("0.500")}), QStringLiteral("end")}),
              "1," + bytes + ",0.500\r\nend\r\n");
     // A copied table: a formula is kept from running as in a file; every
     // other cell is copied as it is.
     const QString copied = bytes.startsWith("\"'") ? QString::fromUtf8(bytes) : cell;
-    QCOMPARE(DCsv::ClipboardLine({QStringLiteral("1"), cell, QStringLiteral("-0.500")}),
+    QCOMPARE(CsvFormat::ClipboardLine({QStringLiteral("1"), cell, QStringLiteral("-0.500")}),
              QStringLiteral("1\t") + copied + QStringLiteral("\t-0.500"));
 }
 
-using Separator = DCsv::Options::Separator;
-using Decimal = DCsv::Options::Decimal;
+using Separator = CsvFormat::Options::Separator;
+using Decimal = CsvFormat::Options::Decimal;
 
-DCsv::Options MakeOptions(Separator separator, Decimal decimal, bool mark)
+CsvFormat::Options MakeOptions(Separator separator, Decimal decimal, bool mark)
 {
-    DCsv::Options options;
+    CsvFormat::Options options;
     options.separator = separator;
     options.decimal = decimal;
     options.byteOrderMark = mark;
@@ -80,9 +81,9 @@ DCsv::Options MakeOptions(Separator separator, Decimal decimal, bool mark)
 
 // Whole files under every separator: quoted exactly where a cell would split
 // under that separator, formulas kept from running under all of them.
-void TestDCsv::options_data()
+void TestCsvFormat::options_data()
 {
-    QTest::addColumn<DCsv::Options>("options");
+    QTest::addColumn<CsvFormat::Options>("options");
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QByteArray>("bytes");
     const QString accented = QString::fromUtf8("Niccolò");
@@ -101,21 +102,22 @@ void TestDCsv::options_data()
         << MakeOptions(Separator::Semicolon, Decimal::Comma, false) << negative << QByteArray("-0,25;\"'-0.25\"\r\n");
     QTest::newRow("decimal comma, comma")
         << MakeOptions(Separator::Comma, Decimal::Comma, false) << negative << QByteArray("\"-0,25\",\"'-0.25\"\r\n");
-    QTest::newRow("decimal point") << DCsv::Options{} << negative << QByteArray("\"'-0,25\",-0.25\r\n");
+    QTest::newRow("decimal point") << CsvFormat::Options{} << negative << QByteArray("\"'-0,25\",-0.25\r\n");
     QTest::newRow("mark") << MakeOptions(Separator::Semicolon, Decimal::Comma, true) << QStringList{accented, "1"}
                           << QByteArray("\xEF\xBB\xBFNiccol\xc3\xb2;1\r\n");
-    QTest::newRow("no mark") << DCsv::Options{} << QStringList{accented, "1"} << QByteArray("Niccol\xc3\xb2,1\r\n");
+    QTest::newRow("no mark") << CsvFormat::Options{} << QStringList{accented, "1"}
+                             << QByteArray("Niccol\xc3\xb2,1\r\n");
 }
 
-void TestDCsv::options()
+void TestCsvFormat::options()
 {
-    QFETCH(DCsv::Options, options);
+    QFETCH(CsvFormat::Options, options);
     QFETCH(QStringList, cells);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(DCsv::Bytes({DCsv::Line(cells, options)}, options), bytes);
+    QCOMPARE(CsvFormat::Bytes({CsvFormat::Line(cells, options)}, options), bytes);
 }
 
-void TestDCsv::numbers_data()
+void TestCsvFormat::numbers_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
@@ -129,21 +131,22 @@ void TestDCsv::numbers_data()
     QTest::newRow("negative zero, comma") << -0.0 << 3 << int(Decimal::Comma) << "0,000";
 }
 
-void TestDCsv::numbers()
+void TestCsvFormat::numbers()
 {
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(int, decimal);
     QFETCH(QString, text);
-    QCOMPARE(DCsv::Number(value, decimals, MakeOptions(Separator::Comma, Decimal(decimal), false)), text);
+    QCOMPARE(CsvFormat::Number(value, decimals, MakeOptions(Separator::Comma, Decimal(decimal), false)), text);
 }
 
-void TestDCsv::spreadsheetDefaults()
+void TestCsvFormat::spreadsheetDefaults()
 {
-    QCOMPARE(DCsv::Options::ForSpreadsheet(DLanguage::Italian),
+    QCOMPARE(CsvFormat::Options::ForSpreadsheet(InterfaceLanguage::Italian),
              MakeOptions(Separator::Semicolon, Decimal::Comma, true));
-    QCOMPARE(DCsv::Options::ForSpreadsheet(DLanguage::English), MakeOptions(Separator::Comma, Decimal::Point, true));
+    QCOMPARE(CsvFormat::Options::ForSpreadsheet(InterfaceLanguage::English),
+             MakeOptions(Separator::Comma, Decimal::Point, true));
 }
 
-KC_TEST_MAIN(TestDCsv)
+KC_TEST_MAIN(TestCsvFormat)
 #include "test_csvformat.moc"

@@ -9,16 +9,16 @@ Q_DECLARE_METATYPE(Rows)
 
 namespace
 {
-Rows CellsOf(const QList<DCsvReader::Record>& records)
+Rows CellsOf(const QList<CsvReader::Record>& records)
 {
     Rows rows;
-    for (const DCsvReader::Record& record : records)
+    for (const CsvReader::Record& record : records)
         rows << record.cells;
     return rows;
 }
 } // namespace
 
-class TestDCsvReader : public QObject
+class TestCsvReader : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void fileErrorsNameTheFile();
 };
 
-void TestDCsvReader::records_data()
+void TestCsvReader::records_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Rows>("rows");
@@ -61,20 +61,20 @@ void TestDCsvReader::records_data()
     QTest::newRow("empty file") << QByteArray() << Rows{} << QList<qint32>{};
 }
 
-void TestDCsvReader::records()
+void TestCsvReader::records()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Rows, rows);
     QFETCH(QList<qint32>, lines);
-    const QList<DCsvReader::Record> records = DCsvReader::Parse(bytes, QStringLiteral("form.csv"));
+    const QList<CsvReader::Record> records = CsvReader::Parse(bytes, QStringLiteral("form.csv"));
     QCOMPARE(CellsOf(records), rows);
     QList<qint32> got;
-    for (const DCsvReader::Record& record : records)
+    for (const CsvReader::Record& record : records)
         got << record.line;
     QCOMPARE(got, lines);
 }
 
-void TestDCsvReader::refusals_data()
+void TestCsvReader::refusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
@@ -90,29 +90,30 @@ void TestDCsvReader::refusals_data()
                                                  "are not (save it as UTF-8 and import it again).");
 }
 
-void TestDCsvReader::refusals()
+void TestCsvReader::refusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    QCOMPARE(TestSupport::ErrorOf([&] { DCsvReader::Parse(bytes, QStringLiteral("form.csv")); }), message);
+    QCOMPARE(TestSupport::ErrorOf([&] { CsvReader::Parse(bytes, QStringLiteral("form.csv")); }), message);
 }
 
-void TestDCsvReader::readsWhatTheWriterWrites()
+void TestCsvReader::readsWhatTheWriterWrites()
 {
     // What our own writer quotes comes back cell for cell.
     const QStringList cells{"plain", "a,b", "say \"hi\"", "two\r\nlines", "", QString::fromUtf8("Niccolò")};
-    const QByteArray bytes = DCsv::Bytes({DCsv::Line({"x", "y", "z", "u", "v", "w"}), DCsv::Line(cells)});
-    QCOMPARE(DCsvReader::Parse(bytes, QStringLiteral("x")).at(1).cells, cells);
+    const QByteArray bytes =
+        CsvFormat::Bytes({CsvFormat::Line({"x", "y", "z", "u", "v", "w"}), CsvFormat::Line(cells)});
+    QCOMPARE(CsvReader::Parse(bytes, QStringLiteral("x")).at(1).cells, cells);
 }
 
-void TestDCsvReader::fileErrorsNameTheFile()
+void TestCsvReader::fileErrorsNameTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("form.csv"));
-    QVERIFY(TestSupport::ErrorOf([&] { DCsvReader::ReadFile(path); }).contains(path));
+    QVERIFY(TestSupport::ErrorOf([&] { CsvReader::ReadFile(path); }).contains(path));
     TestSupport::WriteFile(path, "Name,Q1\r\nRossi,2\r\n");
-    QCOMPARE(DCsvReader::ReadFile(path).size(), 2);
+    QCOMPARE(CsvReader::ReadFile(path).size(), 2);
 }
 
-KC_TEST_MAIN(TestDCsvReader)
+KC_TEST_MAIN(TestCsvReader)
 #include "test_csvreader.moc"

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 using TestSupport::ErrorOf;
-using Step = DFileWriter::Step;
+using Step = FileWriter::Step;
 
-class TestDFileWriter : public QObject
+class TestFileWriter : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,9 +35,9 @@ private Q_SLOTS:
         QByteArray bytes(70000, Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = char(i * 7);
-        DFileWriter::Write(path, bytes);
+        FileWriter::Write(path, bytes);
         QCOMPARE(TestSupport::ReadFile(path), bytes);
-        DFileWriter::Write(path, {});
+        FileWriter::Write(path, {});
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QCOMPARE(Entries(), QStringList{QStringLiteral("out.bin")});
     }
@@ -71,8 +71,8 @@ private Q_SLOTS:
         if (existing)
             TestSupport::WriteFile(path, old);
         {
-            DFileWriter::Fault fault(Step(step), error);
-            QCOMPARE(ErrorOf([&] { DFileWriter::Write(path, QByteArray(40000, 'n')); }),
+            FileWriter::Fault fault(Step(step), error);
+            QCOMPARE(ErrorOf([&] { FileWriter::Write(path, QByteArray(40000, 'n')); }),
                      QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
         }
         QCOMPARE(QFile::exists(path), existing);
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(Entries(), existing ? QStringList{QStringLiteral("class.KalCir")} : QStringList{});
 
         // The fault is gone with its object.
-        DFileWriter::Write(path, "new");
+        FileWriter::Write(path, "new");
         QCOMPARE(TestSupport::ReadFile(path), QByteArray("new"));
     }
 
@@ -95,8 +95,8 @@ private Q_SLOTS:
         const pid_t child = ::fork();
         if (child == 0)
         {
-            DFileWriter::Fault fault(Step::Sync, DFileWriter::kKilled);
-            DFileWriter::Write(path, QByteArray(40000, 'k'));
+            FileWriter::Fault fault(Step::Sync, FileWriter::kKilled);
+            FileWriter::Write(path, QByteArray(40000, 'k'));
             ::_exit(0);
         }
         int status = 0;
@@ -113,7 +113,7 @@ private Q_SLOTS:
         for (const QString& name : kept)
             TestSupport::WriteFile(dir_.filePath(name), "keep");
 
-        DFileWriter::Write(path, "new");
+        FileWriter::Write(path, "new");
         QCOMPARE(TestSupport::ReadFile(path), QByteArray("new"));
         QStringList expected = kept;
         expected << QStringLiteral("class.KalCir");
@@ -130,7 +130,7 @@ private Q_SLOTS:
         TestSupport::WriteFile(file, "old");
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
         QVERIFY(QFile::link(file, link));
-        DFileWriter::Write(link, "new");
+        FileWriter::Write(link, "new");
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(TestSupport::ReadFile(file), QByteArray("new"));
         QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
@@ -138,8 +138,8 @@ private Q_SLOTS:
 
         const QString secret = dir_.filePath(QStringLiteral("secret"));
         const mode_t mask = ::umask(0);
-        DFileWriter::Write(secret, "s", DFileWriter::Access::Private);
-        DFileWriter::Write(dir_.filePath(QStringLiteral("shared")), "s");
+        FileWriter::Write(secret, "s", FileWriter::Access::Private);
+        FileWriter::Write(dir_.filePath(QStringLiteral("shared")), "s");
         ::umask(mask);
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(secret).constData(), &status), 0);
@@ -154,22 +154,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("message");
-        using Action = DFileError::Action;
-        QTest::newRow("write, English") << int(DLanguage::English) << int(Action::Write) << ENOSPC
+        using Action = FileError::Action;
+        QTest::newRow("write, English") << int(InterfaceLanguage::English) << int(Action::Write) << ENOSPC
                                         << QStringLiteral(
                                                "Cannot write \"reports/class.KalCir\": No space left on device");
         QTest::newRow("write, Italian")
-            << int(DLanguage::Italian) << int(Action::Write) << ENOSPC
+            << int(InterfaceLanguage::Italian) << int(Action::Write) << ENOSPC
             << QStringLiteral("Impossibile scrivere \"reports/class.KalCir\": Spazio esaurito sul dispositivo");
-        QTest::newRow("open, Italian") << int(DLanguage::Italian) << int(Action::Open) << ENOENT
+        QTest::newRow("open, Italian") << int(InterfaceLanguage::Italian) << int(Action::Open) << ENOENT
                                        << QStringLiteral("Impossibile aprire \"reports/class.KalCir\": "
                                                          "File o cartella inesistente");
-        QTest::newRow("read, English") << int(DLanguage::English) << int(Action::Read) << EIO
+        QTest::newRow("read, English") << int(InterfaceLanguage::English) << int(Action::Read) << EIO
                                        << QStringLiteral("Cannot read \"reports/class.KalCir\": Input/output error");
-        QTest::newRow("no errno left") << int(DLanguage::English) << int(Action::Read) << 0
+        QTest::newRow("no errno left") << int(InterfaceLanguage::English) << int(Action::Read) << 0
                                        << QStringLiteral("Cannot read \"reports/class.KalCir\": Input/output error");
         QTest::newRow("same file, Italian")
-            << int(DLanguage::Italian) << int(Action::Write) << DFileError::kSameAsInput
+            << int(InterfaceLanguage::Italian) << int(Action::Write) << FileError::kSameAsInput
             << QStringLiteral("Impossibile scrivere \"reports/class.KalCir\": È lo stesso file di ingresso");
     }
     void messagesInBothLanguages()
@@ -178,8 +178,8 @@ private Q_SLOTS:
         QFETCH(int, action);
         QFETCH(int, error);
         QFETCH(QString, message);
-        DLanguage active(language);
-        QCOMPARE(DFileError::Error(DFileError::Action(action), QStringLiteral("reports/class.KalCir"), error).Message(),
+        InterfaceLanguage active(language);
+        QCOMPARE(FileError::Error(FileError::Action(action), QStringLiteral("reports/class.KalCir"), error).Message(),
                  message);
     }
 
@@ -208,10 +208,10 @@ private Q_SLOTS:
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
-        QCOMPARE(ErrorOf([&] { DFileWriter::Write(path, "bytes"); }),
+        QCOMPARE(ErrorOf([&] { FileWriter::Write(path, "bytes"); }),
                  QStringLiteral("Cannot write \"%1\": Not a regular file").arg(path));
         QFile input;
-        QCOMPARE(ErrorOf([&] { DFileReader::Open(input, path); }),
+        QCOMPARE(ErrorOf([&] { FileReader::Open(input, path); }),
                  QStringLiteral("Cannot open \"%1\": Not a regular file").arg(path));
         QVERIFY(!input.isOpen());
 
@@ -226,18 +226,18 @@ private Q_SLOTS:
     {
         const QString missing = dir_.filePath(QStringLiteral("missing.KalCir"));
         QFile file;
-        QCOMPARE(ErrorOf([&] { DFileReader::Open(file, missing); }),
+        QCOMPARE(ErrorOf([&] { FileReader::Open(file, missing); }),
                  QStringLiteral("Cannot open \"%1\": No such file or directory").arg(missing));
         const QString inFile = dir_.filePath(QStringLiteral("plain/x.KalCir"));
         TestSupport::WriteFile(dir_.filePath(QStringLiteral("plain")), "x");
-        QCOMPARE(ErrorOf([&] { DFileReader::Open(file, inFile); }),
+        QCOMPARE(ErrorOf([&] { FileReader::Open(file, inFile); }),
                  QStringLiteral("Cannot open \"%1\": Not a directory").arg(inFile));
-        QCOMPARE(ErrorOf([&] { DFileWriter::Write(inFile, "x"); }),
+        QCOMPARE(ErrorOf([&] { FileWriter::Write(inFile, "x"); }),
                  QStringLiteral("Cannot write \"%1\": Not a directory").arg(inFile));
 
         const QString present = dir_.filePath(QStringLiteral("present.KalCir"));
         TestSupport::WriteFile(present, "content");
-        DFileReader::Open(file, present);
+        FileReader::Open(file, present);
         QCOMPARE(file.readAll(), QByteArray("content"));
     }
 
@@ -249,10 +249,10 @@ private Q_SLOTS:
         TestSupport::WriteFile(file, "t");
         TestSupport::WriteFile(other, "t");
         QVERIFY(QFile::link(file, link));
-        QVERIFY(DFileError::IsSameFile(file, link));
-        QVERIFY(DFileError::IsSameFile(file, dir_.path() + QStringLiteral("/./t.KalCir")));
-        QVERIFY(!DFileError::IsSameFile(file, other));
-        QVERIFY(!DFileError::IsSameFile(file, dir_.filePath(QStringLiteral("missing"))));
+        QVERIFY(FileError::IsSameFile(file, link));
+        QVERIFY(FileError::IsSameFile(file, dir_.path() + QStringLiteral("/./t.KalCir")));
+        QVERIFY(!FileError::IsSameFile(file, other));
+        QVERIFY(!FileError::IsSameFile(file, dir_.filePath(QStringLiteral("missing"))));
     }
 
 private:
@@ -264,5 +264,5 @@ private:
     QTemporaryDir dir_;
 };
 
-KC_TEST_MAIN(TestDFileWriter)
+KC_TEST_MAIN(TestFileWriter)
 #include "test_filewriter.moc"

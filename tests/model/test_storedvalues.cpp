@@ -1,6 +1,6 @@
+#include "model/filestream.h"
 #include "model/storedint.h"
 #include "model/storedtext.h"
-#include "model/filestream.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
@@ -8,30 +8,30 @@
 namespace
 {
 // Bytes an element writes, and the element read back from them.
-template <class Elem> QByteArray Written(Elem& elem)
+template <class Record> QByteArray Written(Record& record)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer);
-    elem.ToFile(stream);
+    FileStream stream(&buffer);
+    record.ToFile(stream);
     return buffer.data();
 }
 
-template <class Elem> void ReadInto(Elem& elem, QByteArray bytes)
+template <class Record> void ReadInto(Record& record, QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    DFileStream stream(&buffer);
-    elem.FromFile(stream);
+    FileStream stream(&buffer);
+    record.FromFile(stream);
 }
 
-QString ReadError(DElemString& elem, const QByteArray& bytes)
+QString ReadError(StoredText& record, const QByteArray& bytes)
 {
     try
     {
-        ReadInto(elem, bytes);
+        ReadInto(record, bytes);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         return e.Message();
     }
@@ -39,28 +39,28 @@ QString ReadError(DElemString& elem, const QByteArray& bytes)
 }
 } // namespace
 
-class TestDElem : public QObject
+class TestStoredValues : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void changeStateFollowsUserChangesOnly()
     {
-        DElemInt32 elem;
-        elem.SetValue(5, false);
-        elem.SetValue(5, true); // equal value: no change whatever the flag says
-        QVERIFY(!elem.IsChangedByUser());
-        elem.SetValue(6, true);
-        QVERIFY(elem.IsChangedByUser());
-        elem.SetValue(7, false); // a program change never clears it
-        QCOMPARE(elem.GetValue(), 7);
-        QVERIFY(elem.IsChangedByUser());
-        ReadInto(elem, TestSupport::Int32(9)); // nor does reading
-        QCOMPARE(elem.GetValue(), 9);
-        QVERIFY(elem.IsChangedByUser());
-        Written(elem); // only writing does
-        QVERIFY(!elem.IsChangedByUser());
+        StoredInt32 record;
+        record.SetValue(5, false);
+        record.SetValue(5, true); // equal value: no change whatever the flag says
+        QVERIFY(!record.IsChangedByUser());
+        record.SetValue(6, true);
+        QVERIFY(record.IsChangedByUser());
+        record.SetValue(7, false); // a program change never clears it
+        QCOMPARE(record.GetValue(), 7);
+        QVERIFY(record.IsChangedByUser());
+        ReadInto(record, TestSupport::Int32(9)); // nor does reading
+        QCOMPARE(record.GetValue(), 9);
+        QVERIFY(record.IsChangedByUser());
+        Written(record); // only writing does
+        QVERIFY(!record.IsChangedByUser());
 
-        DElemString text;
+        StoredText text;
         text.UserUpdate(QStringLiteral("Rossi"));
         Written(text);
         text.UserUpdate(QStringLiteral("Rossi"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QFETCH(int, readBack);
         if (width == 4)
         {
-            DElemInt32 out, in;
+            StoredInt32 out, in;
             out.SetValue(value, true);
             QCOMPARE(Written(out), bytes);
             ReadInto(in, bytes);
@@ -97,7 +97,7 @@ private Q_SLOTS:
         }
         else
         {
-            DElemInt8 out, in;
+            StoredInt8 out, in;
             out.SetValue(value, true);
             QCOMPARE(Written(out), bytes);
             ReadInto(in, bytes);
@@ -107,18 +107,18 @@ private Q_SLOTS:
 
     void stringLayouts()
     {
-        DElemString text;
+        StoredText text;
         text.UserUpdate(QStringLiteral("abc"));
         QCOMPARE(Written(text), QByteArray::fromHex("03000000610062006300"));
-        DElemString empty;
+        StoredText empty;
         QCOMPARE(Written(empty), QByteArray::fromHex("00000000"));
 
         // Texts up to the limit come back whole, accents included.
-        const QString longest = QString(DElemString::kMaxLength - 3, QChar(0x00E8)) + QStringLiteral("end");
-        DElemString big, back;
+        const QString longest = QString(StoredText::kMaxLength - 3, QChar(0x00E8)) + QStringLiteral("end");
+        StoredText big, back;
         big.UserUpdate(longest);
         const QByteArray bytes = Written(big);
-        QCOMPARE(bytes.size(), DElemString::kMaxFileBytes);
+        QCOMPARE(bytes.size(), StoredText::kMaxFileBytes);
         ReadInto(back, bytes);
         QCOMPARE(back.ToString(), longest);
         QVERIFY(!back.IsChangedByUser());
@@ -130,20 +130,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
-        const QString limit(DElemString::kMaxLength, u'a');
+        const QString limit(StoredText::kMaxLength, u'a');
         QTest::newRow("one over") << limit + u'b' << limit;
         QTest::newRow("far over") << limit + QString(100000, u'b') << limit;
         const QString pair = QString::fromUtf16(u"\U0001F600");
         QTest::newRow("pair across the limit")
-            << limit.left(DElemString::kMaxLength - 1) + pair << limit.left(DElemString::kMaxLength - 1);
+            << limit.left(StoredText::kMaxLength - 1) + pair << limit.left(StoredText::kMaxLength - 1);
         QTest::newRow("pair just inside")
-            << limit.left(DElemString::kMaxLength - 2) + pair + u'c' << limit.left(DElemString::kMaxLength - 2) + pair;
+            << limit.left(StoredText::kMaxLength - 2) + pair + u'c' << limit.left(StoredText::kMaxLength - 2) + pair;
     }
     void longTextsAreCut()
     {
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        DElemString typed, set, back;
+        StoredText typed, set, back;
         typed.UserUpdate(text);
         set.SetText(text);
         QCOMPARE(typed.ToString(), kept);
@@ -191,8 +191,8 @@ private Q_SLOTS:
         QFETCH(bool, tabbed);
         QFETCH(QString, typed);
         QFETCH(QString, read);
-        const DText::Kind kind = tabbed ? DText::Kind::Tabbed : DText::Kind::Plain;
-        DElemString byUser(kind), set(kind), fromFile(kind);
+        const TextRules::Kind kind = tabbed ? TextRules::Kind::Tabbed : TextRules::Kind::Plain;
+        StoredText byUser(kind), set(kind), fromFile(kind);
         byUser.UserUpdate(text);
         set.SetText(text);
         ReadInto(fromFile, TestSupport::Int32(qint32(text.size())) + TestSupport::Utf16(text));
@@ -211,7 +211,7 @@ private Q_SLOTS:
     void typingKeepsTheLineBreaksItFinds()
     {
         const QString stored = QStringLiteral("Line one\r\nLine two");
-        DElemString text;
+        StoredText text;
         ReadInto(text, TestSupport::Int32(qint32(stored.size())) + TestSupport::Utf16(stored));
         text.UserUpdate(stored); // the editor filled with the stored text
         QCOMPARE(text.ToString(), stored);
@@ -226,18 +226,18 @@ private Q_SLOTS:
         text.UserRestore(stored);
         QCOMPARE(text.ToString(), stored);
 
-        DElemString restored;
+        StoredText restored;
         restored.UserRestore(stored);
         QCOMPARE(restored.ToString(), stored);
         QVERIFY(restored.IsChangedByUser());
-        DElemString same;
+        StoredText same;
         same.UserRestore(QString());
         QVERIFY(!same.IsChangedByUser());
     }
 
     void toStringShortens()
     {
-        DElemString text;
+        StoredText text;
         QCOMPARE(text.ToString(3), QString());
         text.UserUpdate(QStringLiteral("Rossi"));
         QCOMPARE(text.ToString(3), QStringLiteral("Ros"));
@@ -254,24 +254,24 @@ private Q_SLOTS:
         QTest::newRow("count far past the end") << QByteArray::fromHex("ffffff7f6100");
         // Refused even where the file holds that many code units.
         QTest::newRow("count above the limit")
-            << TestSupport::Int32(DElemString::kMaxLength + 1) + QByteArray(2 * (DElemString::kMaxLength + 1), 'a');
+            << TestSupport::Int32(StoredText::kMaxLength + 1) + QByteArray(2 * (StoredText::kMaxLength + 1), 'a');
     }
     void damagedReadsFailAndKeepTheValue()
     {
         QFETCH(QByteArray, bytes);
-        DElemString text;
+        StoredText text;
         text.UserUpdate(QStringLiteral("kept"));
         QCOMPARE(ReadError(text, bytes), QStringLiteral("Read failure from file, module \"DElemString::FromFile()\"!"));
         QCOMPARE(text.ToString(), QStringLiteral("kept"));
 
-        DElemInt32 number;
+        StoredInt32 number;
         number.SetValue(4, false);
         try
         {
             ReadInto(number, QByteArray::fromHex("0102"));
             QFAIL("a short int32 must not read");
         }
-        catch (const EError& e)
+        catch (const SocioError& e)
         {
             QCOMPARE(e.Message(), QStringLiteral("Read failure from file, module \"DElemInt32::FromFile()\"!"));
         }
@@ -282,15 +282,15 @@ private Q_SLOTS:
     {
         QBuffer readOnly;
         readOnly.open(QIODevice::ReadOnly);
-        DFileStream stream(&readOnly);
-        DElemInt8 small;
+        FileStream stream(&readOnly);
+        StoredInt8 small;
         small.SetValue(3, true);
         try
         {
             small.ToFile(stream);
             QFAIL("writing to a read-only device must fail");
         }
-        catch (const EError& e)
+        catch (const SocioError& e)
         {
             QCOMPARE(e.Message(), QStringLiteral("Write failure to file, module \"DElemInt8::ToFile()\"!"));
         }
@@ -298,5 +298,5 @@ private Q_SLOTS:
     }
 };
 
-KC_TEST_MAIN(TestDElem)
+KC_TEST_MAIN(TestStoredValues)
 #include "test_storedvalues.moc"

@@ -15,7 +15,7 @@
 
 // The analysis pages on a screen with a device pixel ratio of 2 (the whole
 // program runs scaled, as on a high-density screen).
-class TestTFormGraphRatio : public QObject
+class TestAnalysisPageRatio : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void largePicturesStayAtRatioOne();
 };
 
-void TestTFormGraphRatio::screenPictureIsDenseFilesStayPlain_data()
+void TestAnalysisPageRatio::screenPictureIsDenseFilesStayPlain_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("bar graph") << 0;
@@ -37,59 +37,59 @@ void TestTFormGraphRatio::screenPictureIsDenseFilesStayPlain_data()
 // The screen gets a drawing with twice the pixels, made anew rather than
 // scaled; the picture the clipboard, the files and the export take is the
 // plain 96-dpi drawing, pixel for pixel.
-void TestTFormGraphRatio::screenPictureIsDenseFilesStayPlain()
+void TestAnalysisPageRatio::screenPictureIsDenseFilesStayPlain()
 {
     QFETCH(int, page);
-    DLanguage language(DLanguage::English);
-    DTest test;
-    DMessages::RealBoxesOnExit realBoxes;
+    InterfaceLanguage language(InterfaceLanguage::English);
+    SociometricTest test;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList errors;
-    DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
-    test.subj.List().SetSize(4, false);
-    test.desi.SetDesi(1, 1, 2, 1);
-    test.desi.SetDesi(1, 1, 3, 1);
-    test.desi.SetDesi(1, 1, 1, 4);
+    Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+    test.subjects.List().SetSize(4, false);
+    test.choices.SetChoices(1, 1, 2, 1);
+    test.choices.SetChoices(1, 1, 3, 1);
+    test.choices.SetChoices(1, 1, 1, 4);
 
-    TFormGraphBar bar(test, language);
-    TFormGraphTar tar(test, language);
-    TFormGraphMet met(test, language);
-    TFormGraph* const pages[] = {&bar, &tar, &met};
-    TFormGraph& form = *pages[page];
+    BarGraphPage bar(test, language);
+    TargetDiagramPage target(test, language);
+    MetricTablePage metrics(test, language);
+    AnalysisPage* const pages[] = {&bar, &target, &metrics};
+    AnalysisPage& form = *pages[page];
     form.resize(900, 700);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatioF(), 2.0);
     // Beside the categories panel the diagram is scaled to its room; alone it
     // shows at its own size.
-    if (page == 1 && tar.CatSb->isChecked())
-        tar.CatSb->click();
+    if (page == 1 && target.categoryButton->isChecked())
+        target.categoryButton->click();
     form.Draw();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 
     QImage plain;
     if (page == 0)
-        DDrawBar::Draw(test.graph.bar, plain);
+        BarGraphPainter::Draw(test.analyses.bar, plain);
     else if (page == 1)
-        test.graph.tar.Draw(plain);
+        test.analyses.target.Draw(plain);
     else
-        test.graph.met.Draw(plain);
+        test.analyses.metrics.Draw(plain);
     QCOMPARE(form.Picture().devicePixelRatio(), 1.0);
     QCOMPARE(form.Picture(), plain);
 
-    const QImage shown = form.Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form.pictureView->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.size(), plain.size() * 2);
-    QCOMPARE(form.Image->size(), plain.size());
+    QCOMPARE(form.pictureView->size(), plain.size());
     QImage doubled = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     doubled.setDevicePixelRatio(2.0);
     QVERIFY(shown != doubled);
 
     QGuiApplication::clipboard()->clear();
-    form.ClipExpSb->click();
+    form.clipboardExportButton->click();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), plain);
 }
 
-void TestTFormGraphRatio::largePicturesStayAtRatioOne_data()
+void TestAnalysisPageRatio::largePicturesStayAtRatioOne_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
@@ -99,16 +99,16 @@ void TestTFormGraphRatio::largePicturesStayAtRatioOne_data()
     QTest::newRow("largest sociogram") << QSize(4000, 4000) << 1.0;
 }
 
-void TestTFormGraphRatio::largePicturesStayAtRatioOne()
+void TestAnalysisPageRatio::largePicturesStayAtRatioOne()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QWidget widget;
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QCOMPARE(TFormGraph::ScreenRatio(widget, size), ratio);
+    QCOMPARE(AnalysisPage::ScreenRatio(widget, size), ratio);
 }
 
-KC_TEST_MAIN_SCALED(TestTFormGraphRatio, "2")
+KC_TEST_MAIN_SCALED(TestAnalysisPageRatio, "2")
 
 #include "test_analysispageratio.moc"

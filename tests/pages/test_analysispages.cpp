@@ -1,13 +1,13 @@
-#include "metrictable/groupindices.h"
-#include "targetdiagram/categorytable.h"
-#include "picture/picturesurface.h"
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
+#include "metrictable/groupindices.h"
 #include "model/filewriter.h"
 #include "pages/bargraphpage.h"
 #include "pages/metrictablepage.h"
 #include "pages/targetdiagrampage.h"
+#include "picture/picturesurface.h"
+#include "targetdiagram/categorytable.h"
 #include "tests/testsupport.h"
 
 #include <QCheckBox>
@@ -33,38 +33,38 @@ namespace
 // box answered by the test.
 struct Pages
 {
-    DLanguage language;
-    DTest test;
+    InterfaceLanguage language;
+    SociometricTest test;
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
-    TFormGraphBar bar{test, language};
-    TFormGraphTar tar{test, language};
-    TFormGraphMet met{test, language};
+    Messages::RealBoxesOnExit realBoxes;
+    BarGraphPage bar{test, language};
+    TargetDiagramPage target{test, language};
+    MetricTablePage metrics{test, language};
 
-    explicit Pages(int lang = DLanguage::English) : language(lang)
+    explicit Pages(int interfaceLanguage = InterfaceLanguage::English) : language(interfaceLanguage)
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        for (TFormGraph* page : List())
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        for (AnalysisPage* page : List())
         {
             page->resize(900, 700);
             page->show();
         }
     }
-    QList<TFormGraph*> List() { return {&bar, &tar, &met}; }
+    QList<AnalysisPage*> List() { return {&bar, &target, &metrics}; }
     void DrawAll()
     {
-        for (TFormGraph* page : List())
+        for (AnalysisPage* page : List())
             page->Draw();
     }
     // Subjects 2 and 3 accept subject 1 in the first question, subject 1
     // rejects subject 4 in the second, which is made negative.
     void Choices()
     {
-        test.subj.List().SetSize(4, false);
-        test.ques.List().GetSelected(1).type.SetValue(0, false);
-        test.desi.SetDesi(1, 1, 2, 1);
-        test.desi.SetDesi(1, 1, 3, 1);
-        test.desi.SetDesi(2, 1, 1, 4);
+        test.subjects.List().SetSize(4, false);
+        test.questions.List().GetSelected(1).type.SetValue(0, false);
+        test.choices.SetChoices(1, 1, 2, 1);
+        test.choices.SetChoices(1, 1, 3, 1);
+        test.choices.SetChoices(2, 1, 1, 4);
     }
 };
 
@@ -82,8 +82,8 @@ struct Option
 {
     const char* name;
     std::function<QComboBox*(Pages&)> combo;
-    std::function<qint32(DTest&)> get;
-    std::function<void(DTest&, qint32)> set;
+    std::function<qint32(SociometricTest&)> get;
+    std::function<void(SociometricTest&, qint32)> set;
     int values;
     bool changesTest;
 };
@@ -91,33 +91,37 @@ struct Option
 QList<Option> Options()
 {
     return {
-        {"bar type", [](Pages& p) { return p.bar.OptTypeCb; }, [](DTest& t) { return t.graph.bar.type.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.bar.type.SetValue(v, false); }, 2, true},
-        {"bar order", [](Pages& p) { return p.bar.OptOrderCb; }, [](DTest& t) { return t.graph.bar.order.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.bar.order.SetValue(v, false); }, 3, true},
-        {"bar scale", [](Pages& p) { return p.bar.OptScaleCb; }, [](DTest& t) { return t.graph.bar.scale.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.bar.scale.SetValue(v, false); }, 5, true},
+        {"bar type", [](Pages& p) { return p.bar.typeCombo; },
+         [](SociometricTest& t) { return t.analyses.bar.type.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.bar.type.SetValue(v, false); }, 2, true},
+        {"bar order", [](Pages& p) { return p.bar.orderCombo; },
+         [](SociometricTest& t) { return t.analyses.bar.order.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.bar.order.SetValue(v, false); }, 3, true},
+        {"bar scale", [](Pages& p) { return p.bar.scaleCombo; },
+         [](SociometricTest& t) { return t.analyses.bar.scale.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.bar.scale.SetValue(v, false); }, 5, true},
         // The categorisation is stored with the test like every other option.
-        {"target algorithm", [](Pages& p) { return p.tar.OptStatCb; },
-         [](DTest& t) { return t.graph.tar.stat.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.tar.stat.SetValue(v, false); }, 3, true},
-        {"target size", [](Pages& p) { return p.tar.OptSubjDimCb; },
-         [](DTest& t) { return t.graph.tar.subjDim.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.tar.subjDim.SetValue(v, false); }, 2, true},
-        {"metric order", [](Pages& p) { return p.met.OptOrderCb; },
-         [](DTest& t) { return t.graph.met.order.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.met.order.SetValue(v, false); }, 5, true},
+        {"target algorithm", [](Pages& p) { return p.target.schemeCombo; },
+         [](SociometricTest& t) { return t.analyses.target.scheme.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.target.scheme.SetValue(v, false); }, 3, true},
+        {"target size", [](Pages& p) { return p.target.subjectSizeCombo; },
+         [](SociometricTest& t) { return t.analyses.target.subjectsSize.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.target.subjectsSize.SetValue(v, false); }, 2, true},
+        {"metric order", [](Pages& p) { return p.metrics.orderCombo; },
+         [](SociometricTest& t) { return t.analyses.metrics.order.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.metrics.order.SetValue(v, false); }, 5, true},
         // One option of the test, offered on both pages.
-        {"bar scores", [](Pages& p) { return p.bar.OptWeightCb; }, [](DTest& t) { return t.graph.weight.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.weight.SetValue(v, false); }, 2, true},
-        {"metric scores", [](Pages& p) { return p.met.OptWeightCb; },
-         [](DTest& t) { return t.graph.weight.GetValue(); },
-         [](DTest& t, qint32 v) { t.graph.weight.SetValue(v, false); }, 2, true},
+        {"bar scores", [](Pages& p) { return p.bar.weightCombo; },
+         [](SociometricTest& t) { return t.analyses.weight.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.weight.SetValue(v, false); }, 2, true},
+        {"metric scores", [](Pages& p) { return p.metrics.weightCombo; },
+         [](SociometricTest& t) { return t.analyses.weight.GetValue(); },
+         [](SociometricTest& t, qint32 v) { t.analyses.weight.SetValue(v, false); }, 2, true},
     };
 }
 } // namespace
 
-class TestTFormGraphPages : public QObject
+class TestAnalysisPages : public QObject
 {
     Q_OBJECT
 
@@ -128,9 +132,9 @@ private Q_SLOTS:
     void stripButtonsNeverOverlap()
     {
         Pages p;
-        for (TFormGraph* page : p.List())
+        for (AnalysisPage* page : p.List())
         {
-            const QList<QToolButton*> buttons = page->StripPn->findChildren<QToolButton*>();
+            const QList<QToolButton*> buttons = page->stripPanel->findChildren<QToolButton*>();
             for (qsizetype i = 0; i < buttons.size(); ++i)
                 for (qsizetype j = i + 1; j < buttons.size(); ++j)
                 {
@@ -157,7 +161,7 @@ private Q_SLOTS:
     void categoriesPanelLeavesTheDiagramWhole();
 };
 
-void TestTFormGraphPages::optionsComeFromTheDocumentAndGoBackAsUserChanges()
+void TestAnalysisPages::optionsComeFromTheDocumentAndGoBackAsUserChanges()
 {
     for (const Option& option : Options())
     {
@@ -167,12 +171,12 @@ void TestTFormGraphPages::optionsComeFromTheDocumentAndGoBackAsUserChanges()
 
         // A hidden page draws nothing.
         option.set(p.test, last);
-        for (TFormGraph* page : p.List())
+        for (AnalysisPage* page : p.List())
             page->hide();
         p.DrawAll();
         QVERIFY2(combo->count() == 0, option.name);
 
-        for (TFormGraph* page : p.List())
+        for (AnalysisPage* page : p.List())
             page->show();
         p.DrawAll();
         QVERIFY2(combo->count() == option.values, option.name);
@@ -186,17 +190,17 @@ void TestTFormGraphPages::optionsComeFromTheDocumentAndGoBackAsUserChanges()
     }
 }
 
-void TestTFormGraphPages::optionsOfAnOpenedFileAreShown()
+void TestAnalysisPages::optionsOfAnOpenedFileAreShown()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("other.KalCir"));
     {
-        DTest other;
+        SociometricTest other;
         for (const Option& option : Options())
             option.set(other, option.values - 1);
-        other.ques.List().GetSelected(0).graphBar.ToGraph(false);
-        other.ques.List().GetSelected(1).graphTar.ToGraph(false);
-        other.ques.List().GetSelected(2).graphMet.ToGraph(false);
+        other.questions.List().GetSelected(0).barGraph.ToGraph(false);
+        other.questions.List().GetSelected(1).targetDiagram.ToGraph(false);
+        other.questions.List().GetSelected(2).metricTable.ToGraph(false);
         other.file.Write(path);
     }
     Pages p;
@@ -205,7 +209,8 @@ void TestTFormGraphPages::optionsOfAnOpenedFileAreShown()
     p.DrawAll();
     for (const Option& option : Options())
         QVERIFY2(option.combo(p)->currentIndex() == option.values - 1, option.name);
-    const std::pair<QListWidget*, int> lists[] = {{p.bar.OptQuesLb, 0}, {p.tar.OptQuesLb, 1}, {p.met.OptQuesLb, 2}};
+    const std::pair<QListWidget*, int> lists[] = {
+        {p.bar.questionLabel, 0}, {p.target.questionLabel, 1}, {p.metrics.questionLabel, 2}};
     for (const auto& [list, unchecked] : lists)
     {
         QCOMPARE(list->count(), 5);
@@ -215,7 +220,7 @@ void TestTFormGraphPages::optionsOfAnOpenedFileAreShown()
     QVERIFY(p.errors.isEmpty());
 }
 
-void TestTFormGraphPages::questionChecksAreStoredAndRedrawAtOnce()
+void TestAnalysisPages::questionChecksAreStoredAndRedrawAtOnce()
 {
     Pages p;
     p.Choices();
@@ -223,171 +228,172 @@ void TestTFormGraphPages::questionChecksAreStoredAndRedrawAtOnce()
     const QImage barBefore = p.bar.Picture();
 
     // Clearing every check mark leaves boxes without bars.
-    for (int k = 0; k < p.bar.OptQuesLb->count(); ++k)
-        p.bar.OptQuesLb->item(k)->setCheckState(Qt::Unchecked);
-    for (int k = 0; k < p.test.ques.List().GetSize(); ++k)
-        QVERIFY(!p.test.ques.List().GetSelected(k).graphBar.IsRequested());
+    for (int k = 0; k < p.bar.questionLabel->count(); ++k)
+        p.bar.questionLabel->item(k)->setCheckState(Qt::Unchecked);
+    for (int k = 0; k < p.test.questions.List().GetSize(); ++k)
+        QVERIFY(!p.test.questions.List().GetSelected(k).barGraph.IsRequested());
     QVERIFY(p.test.IsChangedByUser());
     QVERIFY(p.bar.Picture() != barBefore);
     // The list the user was clicking in stays as it was.
-    QCOMPARE(p.bar.OptQuesLb->count(), 5);
+    QCOMPARE(p.bar.questionLabel->count(), 5);
 
     // The other analyses keep their own selection.
-    p.tar.OptQuesLb->item(1)->setCheckState(Qt::Unchecked);
-    p.met.OptQuesLb->item(2)->setCheckState(Qt::Unchecked);
+    p.target.questionLabel->item(1)->setCheckState(Qt::Unchecked);
+    p.metrics.questionLabel->item(2)->setCheckState(Qt::Unchecked);
     for (int k = 0; k < 5; ++k)
     {
-        const DQuesElem& question = p.test.ques.List().GetSelected(k);
-        QCOMPARE(question.graphTar.IsRequested(), k != 1);
-        QCOMPARE(question.graphMet.IsRequested(), k != 2);
+        const QuestionRecord& question = p.test.questions.List().GetSelected(k);
+        QCOMPARE(question.targetDiagram.IsRequested(), k != 1);
+        QCOMPARE(question.metricTable.IsRequested(), k != 2);
     }
     // Drawing again shows the stored marks.
     p.DrawAll();
-    QCOMPARE(p.bar.OptQuesLb->item(0)->checkState(), Qt::Unchecked);
-    QCOMPARE(p.tar.OptQuesLb->item(1)->checkState(), Qt::Unchecked);
-    QCOMPARE(p.met.OptQuesLb->item(2)->checkState(), Qt::Unchecked);
+    QCOMPARE(p.bar.questionLabel->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(p.target.questionLabel->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(p.metrics.questionLabel->item(2)->checkState(), Qt::Unchecked);
     QVERIFY(p.errors.isEmpty());
 }
 
-void TestTFormGraphPages::optionChangesRedrawAtOnce()
+void TestAnalysisPages::optionChangesRedrawAtOnce()
 {
     Pages p;
     p.Choices();
     // Tall bars, so that halving them shows in the picture's height.
-    p.test.subj.List().SetSize(12, false);
-    p.test.answ.num.SetValue(5, false);
+    p.test.subjects.List().SetSize(12, false);
+    p.test.answers.number.SetValue(5, false);
     for (int chooser = 2; chooser <= 12; ++chooser)
         for (const int q : {1, 3, 4, 5})
             for (int a = 1; a <= 5; ++a)
-                p.test.desi.SetDesi(q, a, chooser, 1);
+                p.test.choices.SetChoices(q, a, chooser, 1);
     p.DrawAll();
 
     const int barHeight = p.bar.Picture().height();
-    p.bar.OptScaleCb->setCurrentIndex(1);
+    p.bar.scaleCombo->setCurrentIndex(1);
     QVERIFY(p.bar.Picture().height() < barHeight);
     QVERIFY(p.bar.Picture().height() >= 251);
-    QCOMPARE(p.bar.Image->size(), p.bar.Picture().size());
+    QCOMPARE(p.bar.pictureView->size(), p.bar.Picture().size());
 
     // Small boxes shrink the rings and with them the picture.
-    const QSize tarSize = p.tar.Picture().size();
-    p.tar.OptSubjDimCb->setCurrentIndex(1);
-    QVERIFY(p.tar.Picture().width() < tarSize.width());
-    QCOMPARE(p.tar.Image->size(), p.tar.Picture().size());
+    const QSize targetSize = p.target.Picture().size();
+    p.target.subjectSizeCombo->setCurrentIndex(1);
+    QVERIFY(p.target.Picture().width() < targetSize.width());
+    QCOMPARE(p.target.pictureView->size(), p.target.Picture().size());
 
-    const QImage metBefore = p.met.Picture();
+    const QImage metricsBefore = p.metrics.Picture();
     // Subject 4, the only one rejected, moves to the top.
-    p.met.OptOrderCb->setCurrentIndex(DGraphMetOrder::RejectionInDegree);
-    QCOMPARE(p.met.Picture().size(), metBefore.size());
-    QVERIFY(p.met.Picture() != metBefore);
+    p.metrics.orderCombo->setCurrentIndex(MetricOrder::RejectionInDegree);
+    QCOMPARE(p.metrics.Picture().size(), metricsBefore.size());
+    QVERIFY(p.metrics.Picture() != metricsBefore);
 
     // Rank weights widen the table with their columns; the bar graph, which
     // shares the option, shows it and taller bars when drawn again.
     const int barHalved = p.bar.Picture().height();
-    p.met.OptWeightCb->setCurrentIndex(DGraphWeight::Rank);
-    QCOMPARE(p.met.Picture().width(), DGraphMet::Width(true) + 1);
+    p.metrics.weightCombo->setCurrentIndex(RankWeighting::Rank);
+    QCOMPARE(p.metrics.Picture().width(), MetricTable::Width(true) + 1);
     p.bar.Draw();
-    QCOMPARE(p.bar.OptWeightCb->currentIndex(), int(DGraphWeight::Rank));
+    QCOMPARE(p.bar.weightCombo->currentIndex(), int(RankWeighting::Rank));
     QVERIFY(p.bar.Picture().height() > barHalved);
     QVERIFY(p.errors.isEmpty());
 }
 
-void TestTFormGraphPages::selfChoiceShowsTheErrorOnAWhitePicture()
+void TestAnalysisPages::selfChoiceShowsTheErrorOnAWhitePicture()
 {
     Pages p;
     p.Choices();
-    p.test.graph.bar.scale.SetValue(2, false);
+    p.test.analyses.bar.scale.SetValue(2, false);
     p.DrawAll();
     QVERIFY(p.errors.isEmpty());
 
-    p.test.desi.SetDesi(1, 2, 3, 3);
+    p.test.choices.SetChoices(1, 2, 3, 3);
     p.DrawAll();
-    const QString message = p.language.GetErr(50090, {3});
+    const QString message = p.language.GetError(50090, {3});
     QCOMPARE(p.errors, QStringList({message, message, message}));
-    for (TFormGraph* page : p.List())
+    for (AnalysisPage* page : p.List())
     {
         QCOMPARE(page->Picture().size(), QSize(1000, 1000));
         QVERIFY(IsWhite(page->Picture()));
         // Beside the categories panel the diagram is seen whole.
-        const QSize shown = page == &p.tar ? QSize(1000, 1000).scaled(p.tar.ScrollBox1->size(), Qt::KeepAspectRatio)
-                                           : QSize(1000, 1000);
-        QCOMPARE(page->Image->size(), shown);
+        const QSize shown = page == &p.target
+                                ? QSize(1000, 1000).scaled(p.target.pictureScroll->size(), Qt::KeepAspectRatio)
+                                : QSize(1000, 1000);
+        QCOMPARE(page->pictureView->size(), shown);
     }
     // The options stay as set.
-    QCOMPARE(p.bar.OptScaleCb->currentIndex(), 2);
-    QCOMPARE(p.bar.OptQuesLb->count(), 5);
+    QCOMPARE(p.bar.scaleCombo->currentIndex(), 2);
+    QCOMPARE(p.bar.questionLabel->count(), 5);
 
     // An option change draws again and meets the same error.
     p.errors.clear();
-    p.tar.OptSubjDimCb->setCurrentIndex(1);
-    QCOMPARE(p.test.graph.tar.subjDim.GetValue(), 1);
+    p.target.subjectSizeCombo->setCurrentIndex(1);
+    QCOMPARE(p.test.analyses.target.subjectsSize.GetValue(), 1);
     QCOMPARE(p.errors, QStringList{message});
-    QVERIFY(IsWhite(p.tar.Picture()));
+    QVERIFY(IsWhite(p.target.Picture()));
 }
 
-void TestTFormGraphPages::clipboardHoldsThePicture()
+void TestAnalysisPages::clipboardHoldsThePicture()
 {
     Pages p;
     p.Choices();
     p.DrawAll();
-    for (TFormGraph* page : p.List())
+    for (AnalysisPage* page : p.List())
     {
         QGuiApplication::clipboard()->clear();
-        page->ClipExpSb->click();
+        page->clipboardExportButton->click();
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied, page->Picture().convertToFormat(QImage::Format_RGB32));
         QVERIFY(!IsWhite(copied));
     }
     // Right after an error the white picture is copied.
-    p.test.desi.SetDesi(1, 1, 4, 4);
-    p.met.Draw();
-    p.met.ClipExpSb->click();
+    p.test.choices.SetChoices(1, 1, 4, 4);
+    p.metrics.Draw();
+    p.metrics.clipboardExportButton->click();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(1000, 1000));
     QVERIFY(IsWhite(copied.convertToFormat(QImage::Format_RGB32)));
 }
 
-void TestTFormGraphPages::optionsPanelIsShownAndHidden()
+void TestAnalysisPages::optionsPanelIsShownAndHidden()
 {
     Pages p;
-    for (TFormGraph* page : p.List())
+    for (AnalysisPage* page : p.List())
     {
-        QVERIFY(page->OptPn->isHidden());
-        page->OptSb->click();
-        QVERIFY(page->OptPn->isVisible());
-        page->OptSb->click();
-        QVERIFY(page->OptPn->isHidden());
-        QCOMPARE(page->ScrollBox(), page->ScrollBox1);
-        QCOMPARE(page->ScrollBox1->widget(), page->Image);
+        QVERIFY(page->optionsPanel->isHidden());
+        page->optionsButton->click();
+        QVERIFY(page->optionsPanel->isVisible());
+        page->optionsButton->click();
+        QVERIFY(page->optionsPanel->isHidden());
+        QCOMPARE(page->ScrollBox(), page->pictureScroll);
+        QCOMPARE(page->pictureScroll->widget(), page->pictureView);
     }
     // The target diagram's button stays pressed while its panel is open.
-    p.tar.OptSb->click();
-    QVERIFY(p.tar.OptSb->isChecked());
-    p.tar.OptSb->click();
-    QVERIFY(!p.tar.OptSb->isChecked());
+    p.target.optionsButton->click();
+    QVERIFY(p.target.optionsButton->isChecked());
+    p.target.optionsButton->click();
+    QVERIFY(!p.target.optionsButton->isChecked());
 }
 
-void TestTFormGraphPages::textsFollowTheLanguage()
+void TestAnalysisPages::textsFollowTheLanguage()
 {
-    for (const int lang : {int(DLanguage::English), int(DLanguage::Italian)})
+    for (const int interfaceLanguage : {int(InterfaceLanguage::English), int(InterfaceLanguage::Italian)})
     {
-        Pages p(lang);
+        Pages p(interfaceLanguage);
         p.DrawAll();
-        const DLanguage& l = p.language;
-        QCOMPARE(p.bar.OptSb->toolTip(), l.GetStr(17000));
-        QCOMPARE(p.bar.OptTypeGb->title(), l.GetStr(18110));
-        QCOMPARE(p.bar.OptTypeCb->toolTip(), l.GetStr(18120));
-        QCOMPARE(p.bar.OptQuesLb->toolTip(), l.GetStr(18210));
-        QCOMPARE(p.bar.OptScaleGb->toolTip(), l.GetStr(18410));
-        QCOMPARE(p.tar.ClipExpSb->toolTip(), l.GetStr(21010));
-        QCOMPARE(p.tar.OptStatCb->toolTip(), l.GetStr(22110));
-        QCOMPARE(p.tar.OptStatCb->itemText(1), l.GetStr(22130));
-        QCOMPARE(p.met.FileExpSb->toolTip(), l.GetStr(25080));
-        QCOMPARE(p.met.OptOrderGb->title(), l.GetStr(25060));
-        QCOMPARE(p.met.OptQuesLb->toolTip(), l.GetStr(25040));
+        const InterfaceLanguage& l = p.language;
+        QCOMPARE(p.bar.optionsButton->toolTip(), l.GetText(17000));
+        QCOMPARE(p.bar.typeGroup->title(), l.GetText(18110));
+        QCOMPARE(p.bar.typeCombo->toolTip(), l.GetText(18120));
+        QCOMPARE(p.bar.questionLabel->toolTip(), l.GetText(18210));
+        QCOMPARE(p.bar.scaleGroup->toolTip(), l.GetText(18410));
+        QCOMPARE(p.target.clipboardExportButton->toolTip(), l.GetText(21010));
+        QCOMPARE(p.target.schemeCombo->toolTip(), l.GetText(22110));
+        QCOMPARE(p.target.schemeCombo->itemText(1), l.GetText(22130));
+        QCOMPARE(p.metrics.fileExportButton->toolTip(), l.GetText(25080));
+        QCOMPARE(p.metrics.orderGroup->title(), l.GetText(25060));
+        QCOMPARE(p.metrics.questionLabel->toolTip(), l.GetText(25040));
     }
 }
 
-void TestTFormGraphPages::exportWritesTheTableInItsOrder()
+void TestAnalysisPages::exportWritesTheTableInItsOrder()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.txt"));
@@ -398,7 +404,7 @@ void TestTFormGraphPages::exportWritesTheTableInItsOrder()
     p.DrawAll();
     int dialogs = 0;
     QString answer;
-    p.met.SetSaveDialog(
+    p.metrics.SetSaveDialog(
         [&]
         {
             ++dialogs;
@@ -406,33 +412,33 @@ void TestTFormGraphPages::exportWritesTheTableInItsOrder()
         });
 
     // Cancelling the dialog writes nothing.
-    p.met.FileExpSb->click();
+    p.metrics.fileExportButton->click();
     QCOMPARE(dialogs, 1);
     QVERIFY(TestSupport::ReadFile(path).startsWith("an earlier export"));
 
     answer = path;
-    p.met.OptOrderCb->setCurrentIndex(DGraphMetOrder::RejectionOutDegree);
+    p.metrics.orderCombo->setCurrentIndex(MetricOrder::RejectionOutDegree);
     const bool changed = p.test.IsChangedByUser();
-    p.met.FileExpSb->click();
+    p.metrics.fileExportButton->click();
     QVERIFY(p.errors.isEmpty());
     const QByteArray bytes = TestSupport::ReadFile(path);
     QVERIFY(bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.chopped(2).split('\n');
     QCOMPARE(lines.size(), 5);
-    QVERIFY(lines[0].startsWith(p.language.GetStr(25200).toUtf8()));
+    QVERIFY(lines[0].startsWith(p.language.GetText(25200).toUtf8()));
     // Subject 1 is the only one who rejects anybody.
     QVERIFY(lines[1].startsWith("1,"));
-    QCOMPARE(bytes, DGraphMet::CsvBytes(
+    QCOMPARE(bytes, MetricTable::CsvBytes(
                         [&]
                         {
                             QStringList expected;
-                            p.test.graph.met.ToMemoCsv(expected);
+                            p.test.analyses.metrics.ToMemoCsv(expected);
                             return expected;
                         }()));
     QCOMPARE(p.test.IsChangedByUser(), changed);
 }
 
-void TestTFormGraphPages::exportFailuresShowTheirReason()
+void TestAnalysisPages::exportFailuresShowTheirReason()
 {
     QTemporaryDir dir;
     Pages p;
@@ -441,8 +447,8 @@ void TestTFormGraphPages::exportFailuresShowTheirReason()
 
     // A folder that does not exist.
     QString answer = dir.filePath(QStringLiteral("missing/table.txt"));
-    p.met.SetSaveDialog([&] { return answer; });
-    p.met.FileExpSb->click();
+    p.metrics.SetSaveDialog([&] { return answer; });
+    p.metrics.fileExportButton->click();
     QCOMPARE(p.errors, QStringList{QStringLiteral("Cannot write \"%1\": No such file or directory").arg(answer)});
     QCOMPARE(p.test.IsChangedByUser(), changed);
 
@@ -451,8 +457,8 @@ void TestTFormGraphPages::exportFailuresShowTheirReason()
     answer = dir.filePath(QStringLiteral("earlier.txt"));
     TestSupport::WriteFile(answer, "an earlier export");
     {
-        DFileWriter::Fault full(DFileWriter::Step::Write, ENOSPC);
-        p.met.FileExpSb->click();
+        FileWriter::Fault full(FileWriter::Step::Write, ENOSPC);
+        p.metrics.fileExportButton->click();
     }
     QCOMPARE(p.errors, QStringList{QStringLiteral("Cannot write \"%1\": No space left on device").arg(answer)});
     QCOMPARE(TestSupport::ReadFile(answer), QByteArray("an earlier export"));
@@ -460,88 +466,89 @@ void TestTFormGraphPages::exportFailuresShowTheirReason()
     // Answers the table refuses: the user is told why, and nothing is written.
     p.errors.clear();
     answer = dir.filePath(QStringLiteral("table.txt"));
-    p.test.desi.SetDesi(1, 1, 2, 2);
-    p.met.FileExpSb->click();
-    QCOMPARE(p.errors, QStringList{p.language.GetErr(50090, {2})});
+    p.test.choices.SetChoices(1, 1, 2, 2);
+    p.metrics.fileExportButton->click();
+    QCOMPARE(p.errors, QStringList{p.language.GetError(50090, {2})});
     QVERIFY(!QFile::exists(answer));
 }
 
-void TestTFormGraphPages::categoriesBesideTheDiagram()
+void TestAnalysisPages::categoriesBesideTheDiagram()
 {
     // Nobody received a rejection (subject 1's rejection is only set later):
     // preference and impact cannot be drawn and say why, yet the table shows
     // every subject with what exists.
-    Pages p(DLanguage::Italian);
-    p.test.subj.List().SetSize(4, false);
-    p.test.ques.List().GetSelected(1).type.SetValue(0, false);
-    p.test.desi.SetDesi(1, 1, 2, 1);
-    p.test.desi.SetDesi(1, 1, 3, 1);
+    Pages p(InterfaceLanguage::Italian);
+    p.test.subjects.List().SetSize(4, false);
+    p.test.questions.List().GetSelected(1).type.SetValue(0, false);
+    p.test.choices.SetChoices(1, 1, 2, 1);
+    p.test.choices.SetChoices(1, 1, 3, 1);
     p.DrawAll();
-    p.tar.OptStatCb->setCurrentIndex(DGraphTarStat::Preference);
-    QCOMPARE(p.errors, QStringList{DLanguage::GetStrIta(33010)});
-    QCOMPARE(p.tar.Picture().pixel(10, 10), qRgb(255, 255, 255));
-    QCOMPARE(p.tar.CatSg->rowCount(), 4);
-    QCOMPARE(p.tar.CatSg->horizontalHeaderItem(10)->text(), DLanguage::GetStrIta(33480));
-    QCOMPARE(p.tar.CatSg->item(0, 3)->text(), QStringLiteral("2"));
-    QCOMPARE(p.tar.CatSg->item(0, 5)->text(), QString());
-    QVERIFY(p.tar.CatCriteriaSt->text().contains(DLanguage::GetStrIta(33330).toHtmlEscaped()));
-    QVERIFY(p.tar.CatIndicesSt->text().startsWith(DLanguage::GetStrIta(33610) + QStringLiteral(": 4")));
+    p.target.schemeCombo->setCurrentIndex(CategoryScheme::Preference);
+    QCOMPARE(p.errors, QStringList{InterfaceLanguage::GetTextItalian(33010)});
+    QCOMPARE(p.target.Picture().pixel(10, 10), qRgb(255, 255, 255));
+    QCOMPARE(p.target.categoryGrid->rowCount(), 4);
+    QCOMPARE(p.target.categoryGrid->horizontalHeaderItem(10)->text(), InterfaceLanguage::GetTextItalian(33480));
+    QCOMPARE(p.target.categoryGrid->item(0, 3)->text(), QStringLiteral("2"));
+    QCOMPARE(p.target.categoryGrid->item(0, 5)->text(), QString());
+    QVERIFY(p.target.categoryCriteriaLabel->text().contains(InterfaceLanguage::GetTextItalian(33330).toHtmlEscaped()));
+    QVERIFY(p.target.categoryIndicesLabel->text().startsWith(InterfaceLanguage::GetTextItalian(33610) +
+                                                             QStringLiteral(": 4")));
 
     // With a rejection the scores exist; copying gives the same table as text.
     p.errors.clear();
-    p.test.desi.SetDesi(2, 1, 1, 4);
-    p.tar.Draw();
+    p.test.choices.SetChoices(2, 1, 1, 4);
+    p.target.Draw();
     QVERIFY(p.errors.isEmpty());
-    QVERIFY(!p.tar.CatSg->item(0, 5)->text().isEmpty());
-    QTest::mouseClick(p.tar.CatCopyBt, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), DGraphTarTable::Text(DGraphTarTable::Rows(p.test.graph.tar)) +
-                                                       QLatin1Char('\n') + DGraphIndices::Of(p.test.graph).Text());
+    QVERIFY(!p.target.categoryGrid->item(0, 5)->text().isEmpty());
+    QTest::mouseClick(p.target.categoryCopyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), CategoryTable::Text(CategoryTable::Rows(p.test.analyses.target)) +
+                                                       QLatin1Char('\n') + GroupIndices::Of(p.test.analyses).Text());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("categories.txt"));
-    p.tar.SetSaveDialog([&] { return path; });
-    QTest::mouseClick(p.tar.CatExpBt, Qt::LeftButton);
+    p.target.SetSaveDialog([&] { return path; });
+    QTest::mouseClick(p.target.categoryExportButton, Qt::LeftButton);
     QCOMPARE(TestSupport::ReadFile(path),
-             DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph.tar))));
+             CsvFormat::Bytes(CategoryTable::CsvLines(CategoryTable::Rows(p.test.analyses.target))));
     QVERIFY(p.errors.isEmpty());
 }
 
-void TestTFormGraphPages::categoriesPanelLeavesTheDiagramWhole()
+void TestAnalysisPages::categoriesPanelLeavesTheDiagramWhole()
 {
     // The page about as large as in the main window at its first size.
     Pages p;
     p.Choices();
-    p.tar.resize(720, 560);
+    p.target.resize(720, 560);
     p.DrawAll();
-    QVERIFY(p.tar.CatPn->isVisible());
-    QVERIFY(p.tar.CatSb->isChecked());
-    QVERIFY(p.tar.CatPn->width() >= 180);
+    QVERIFY(p.target.categoryPanel->isVisible());
+    QVERIFY(p.target.categoryButton->isChecked());
+    QVERIFY(p.target.categoryPanel->width() >= 180);
     // Beside the panel the diagram is seen whole, scaled down; the
     // clipboard's picture keeps its size.
-    const QSize shown = p.tar.Image->size();
-    QVERIFY(shown.width() <= p.tar.ScrollBox1->viewport()->width());
-    QVERIFY(shown.height() <= p.tar.ScrollBox1->viewport()->height());
-    QVERIFY(shown.width() < p.tar.Picture().width());
-    QTest::mouseClick(p.tar.ClipExpSb, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), p.tar.Picture().size());
+    const QSize shown = p.target.pictureView->size();
+    QVERIFY(shown.width() <= p.target.pictureScroll->viewport()->width());
+    QVERIFY(shown.height() <= p.target.pictureScroll->viewport()->height());
+    QVERIFY(shown.width() < p.target.Picture().width());
+    QTest::mouseClick(p.target.clipboardExportButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), p.target.Picture().size());
 
     // Hidden, the panel leaves the diagram at its own size, and the next
     // page remembers the choice.
-    QTest::mouseClick(p.tar.CatSb, Qt::LeftButton);
-    QVERIFY(p.tar.CatPn->isHidden());
-    QCOMPARE(p.tar.Image->size(), p.tar.Picture().size());
+    QTest::mouseClick(p.target.categoryButton, Qt::LeftButton);
+    QVERIFY(p.target.categoryPanel->isHidden());
+    QCOMPARE(p.target.pictureView->size(), p.target.Picture().size());
     {
-        DTest test;
-        TFormGraphTar again(test, p.language);
-        QVERIFY(again.CatPn->isHidden());
-        QVERIFY(!again.CatSb->isChecked());
+        SociometricTest test;
+        TargetDiagramPage again(test, p.language);
+        QVERIFY(again.categoryPanel->isHidden());
+        QVERIFY(!again.categoryButton->isChecked());
     }
-    QTest::mouseClick(p.tar.CatSb, Qt::LeftButton);
-    QVERIFY(p.tar.CatPn->isVisible());
-    QCOMPARE(p.tar.Image->size(), shown);
-    DTest test;
-    TFormGraphTar shownAgain(test, p.language);
-    QVERIFY(!shownAgain.CatPn->isHidden());
+    QTest::mouseClick(p.target.categoryButton, Qt::LeftButton);
+    QVERIFY(p.target.categoryPanel->isVisible());
+    QCOMPARE(p.target.pictureView->size(), shown);
+    SociometricTest test;
+    TargetDiagramPage shownAgain(test, p.language);
+    QVERIFY(!shownAgain.categoryPanel->isHidden());
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -549,22 +556,23 @@ void TestTFormGraphPages::categoriesPanelLeavesTheDiagramWhole()
 // language's spreadsheets expect, the user's changes reach the file, and a
 // cancel writes nothing. The categories table shares the dialog without
 // the category column.
-void TestTFormGraphPages::exportForSpreadsheets()
+void TestAnalysisPages::exportForSpreadsheets()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tabella.csv"));
-    Pages p(DLanguage::Italian);
+    Pages p(InterfaceLanguage::Italian);
     p.Choices();
     p.DrawAll();
-    p.met.SetSaveDialog([&] { return path; });
+    p.metrics.SetSaveDialog([&] { return path; });
     QStringList offered;
-    std::function<void(TFormCsvOpt&)> act;
-    const auto run = [&](TFormCsvOpt& options)
+    std::function<void(CsvOptionsDialog&)> act;
+    const auto run = [&](CsvOptionsDialog& options)
     {
         options.show();
-        const QList<QAbstractButton*> marks{options.SepCommaRb, options.SepSemicolonRb, options.SepTabRb,
-                                            options.DecPointRb, options.DecCommaRb,     options.BomCb,
-                                            options.CatCb};
+        const QList<QAbstractButton*> marks{options.separatorCommaRadio, options.separatorSemicolonRadio,
+                                            options.separatorTabRadio,   options.decimalPointRadio,
+                                            options.decimalCommaRadio,   options.bomCombo,
+                                            options.categoryCombo};
         offered.clear();
         for (QAbstractButton* mark : marks)
             if (mark->isVisible() && mark->isChecked())
@@ -574,45 +582,45 @@ void TestTFormGraphPages::exportForSpreadsheets()
     };
     const auto click = [](QAbstractButton* button)
     { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); };
-    p.met.SetCsvOptionsDialog(run);
-    p.tar.SetCsvOptionsDialog(run);
+    p.metrics.SetCsvOptionsDialog(run);
+    p.target.SetCsvOptionsDialog(run);
 
-    act = [&](TFormCsvOpt& options) { click(options.CancelB); };
-    p.met.FileExpSb->click();
+    act = [&](CsvOptionsDialog& options) { click(options.cancelButton); };
+    p.metrics.fileExportButton->click();
     QCOMPARE(offered, (QStringList{"SepSemicolonRb", "DecCommaRb", "BomCb", "CatCb"}));
     QVERIFY(!QFile::exists(path));
 
-    act = [&](TFormCsvOpt& options)
+    act = [&](CsvOptionsDialog& options)
     {
-        click(options.SepTabRb);
-        click(options.OkBb);
+        click(options.separatorTabRadio);
+        click(options.okButton);
     };
-    p.met.FileExpSb->click();
+    p.metrics.fileExportButton->click();
     QVERIFY(p.errors.isEmpty());
-    DCsv::Options chosen = DCsv::Options::ForSpreadsheet(DLanguage::Italian);
-    chosen.separator = DCsv::Options::Separator::Tab;
+    CsvFormat::Options chosen = CsvFormat::Options::ForSpreadsheet(InterfaceLanguage::Italian);
+    chosen.separator = CsvFormat::Options::Separator::Tab;
     QStringList lines;
-    p.test.graph.met.ToMemoCsv(lines, chosen, true);
+    p.test.analyses.metrics.ToMemoCsv(lines, chosen, true);
     const QByteArray bytes = TestSupport::ReadFile(path);
-    QCOMPARE(bytes, DGraphMet::CsvBytes(lines, chosen));
+    QCOMPARE(bytes, MetricTable::CsvBytes(lines, chosen));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBFN\xC2\xB0\tCognome\t"));
     QVERIFY(bytes.contains("\t0,667\t"));
     QVERIFY(bytes.contains("\tCategoria (Frequenza)\r\n"));
 
-    p.tar.SetSaveDialog([&] { return path; });
-    act = [&](TFormCsvOpt& options)
+    p.target.SetSaveDialog([&] { return path; });
+    act = [&](CsvOptionsDialog& options)
     {
-        click(options.BomCb);
-        click(options.OkBb);
+        click(options.bomCombo);
+        click(options.okButton);
     };
-    QTest::mouseClick(p.tar.CatExpBt, Qt::LeftButton);
+    QTest::mouseClick(p.target.categoryExportButton, Qt::LeftButton);
     QCOMPARE(offered, (QStringList{"SepSemicolonRb", "DecCommaRb", "BomCb"}));
-    chosen = DCsv::Options::ForSpreadsheet(DLanguage::Italian);
+    chosen = CsvFormat::Options::ForSpreadsheet(InterfaceLanguage::Italian);
     chosen.byteOrderMark = false;
     QCOMPARE(TestSupport::ReadFile(path),
-             DCsv::Bytes(DGraphTarTable::CsvLines(DGraphTarTable::Rows(p.test.graph.tar), chosen), chosen));
+             CsvFormat::Bytes(CategoryTable::CsvLines(CategoryTable::Rows(p.test.analyses.target), chosen), chosen));
     QVERIFY(p.errors.isEmpty());
 }
 
-KC_TEST_MAIN(TestTFormGraphPages)
+KC_TEST_MAIN(TestAnalysisPages)
 #include "test_analysispages.moc"

@@ -2,8 +2,8 @@
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
-#include "pages/answerspage.h"
 #include "pages/answeroptionsdialog.h"
+#include "pages/answerspage.h"
 #include "tests/testsupport.h"
 
 #include <QClipboard>
@@ -28,34 +28,34 @@ namespace
 // the visible tab; every error box is collected.
 struct Page
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TFormMain main{test, language};
-    std::unique_ptr<TFormDesi> page;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    MainWindow main{test, language};
+    std::unique_ptr<AnswersPage> page;
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList questions;
     QMessageBox::StandardButton reply = QMessageBox::Yes;
 
     // Names "Surname<k> Name<k>" unless given; an empty text leaves a part empty.
     explicit Page(const QList<QStringList>& names = {})
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox(
             [this](const QString&, const QString& text)
             {
                 questions << text;
                 return reply;
             });
-        if (names.size() > test.subj.Count())
-            test.subj.List().SetSize(qint32(names.size()), false);
+        if (names.size() > test.subjects.Count())
+            test.subjects.List().SetSize(qint32(names.size()), false);
         for (int k = 0; k < names.size(); ++k)
         {
-            DSubjElemAppe& appe = test.subj.List().GetSelected(k).appe;
-            appe.Surname().SetText(names[k].value(0));
-            appe.Name().SetText(names[k].value(1));
+            PersonName& name = test.subjects.List().GetSelected(k).name;
+            name.Surname().SetText(names[k].value(0));
+            name.Name().SetText(names[k].value(1));
         }
-        page = std::make_unique<TFormDesi>(test, language, main);
+        page = std::make_unique<AnswersPage>(test, language, main);
         page->SetHost(&main);
         page->resize(700, 500);
         page->show();
@@ -75,45 +75,48 @@ struct Page
         for (const QChar c : text)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
-    QPoint Current() const { return {page->DesiSg->currentColumn(), page->DesiSg->currentRow()}; }
+    QPoint Current() const { return {page->choicesGrid->currentColumn(), page->choicesGrid->currentRow()}; }
     // Every cell of the choice matrix, question by question.
     QList<qint32> Matrix() const
     {
         QList<qint32> values;
-        for (int s = 1; s <= test.subj.Count(); ++s)
-            for (int q = 1; q <= test.desi.QuesCount(); ++q)
-                for (int r = 1; r <= test.desi.AnswCount(); ++r)
-                    values << test.desi.GetDesi(q, r, s);
+        for (int s = 1; s <= test.subjects.Count(); ++s)
+            for (int q = 1; q <= test.choices.QuesCount(); ++q)
+                for (int r = 1; r <= test.choices.AnswerCount(); ++r)
+                    values << test.choices.GetChoices(q, r, s);
         return values;
     }
 
     QString Cell(int row, int column) const
     {
-        const QTableWidgetItem* item = page->DesiSg->item(row, column);
+        const QTableWidgetItem* item = page->choicesGrid->item(row, column);
         return item ? item->text() : QStringLiteral("<no item>");
     }
-    QString Summary(int subject) const { return page->SubjSg->item(subject, 3)->text(); }
-    QStringList Appels() const
+    QString Summary(int subject) const { return page->subjectGrid->item(subject, 3)->text(); }
+    QStringList Names() const
     {
         QStringList texts;
-        for (int i = 0; i < page->AppelCb->count(); ++i)
-            texts << page->AppelCb->itemText(i);
+        for (int i = 0; i < page->nameCombo->count(); ++i)
+            texts << page->nameCombo->itemText(i);
         return texts;
     }
     // The user moves to a cell and picks an entry of the pick list.
     void Pick(int question, int answer, int index)
     {
-        page->DesiSg->setCurrentCell(question, answer);
-        page->AppelCb->setCurrentIndex(index);
-        Q_EMIT page->AppelCb->activated(index);
+        page->choicesGrid->setCurrentCell(question, answer);
+        page->nameCombo->setCurrentIndex(index);
+        Q_EMIT page->nameCombo->activated(index);
     }
-    void Pick(int question, int answer, const QString& text) { Pick(question, answer, page->AppelCb->findText(text)); }
+    void Pick(int question, int answer, const QString& text)
+    {
+        Pick(question, answer, page->nameCombo->findText(text));
+    }
     // The entries of the list under a typed text.
     QStringList Typed() const
     {
         QStringList shown;
-        for (int i = 0; i < page->AppelLb->count(); ++i)
-            shown << page->AppelLb->item(i)->text();
+        for (int i = 0; i < page->nameLabel->count(); ++i)
+            shown << page->nameLabel->item(i)->text();
         return shown;
     }
     QString Caption() const
@@ -124,7 +127,8 @@ struct Page
     // Whether the row of subject k is in sight in the subject grid.
     bool SubjectInSight(int k) const
     {
-        return page->SubjSg->viewport()->rect().contains(page->SubjSg->visualItemRect(page->SubjSg->item(k, 1)));
+        return page->subjectGrid->viewport()->rect().contains(
+            page->subjectGrid->visualItemRect(page->subjectGrid->item(k, 1)));
     }
 };
 
@@ -140,16 +144,16 @@ QList<QStringList> Numbered(int count)
 const QString kNone = QStringLiteral("None");
 } // namespace
 
-class TestTFormDesi : public QObject
+class TestAnswersPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void showFillsBothGrids()
     {
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}});
-        QTableWidget* desi = p.page->DesiSg;
-        QCOMPARE(desi->rowCount(), 6);
-        QCOMPARE(desi->columnCount(), 4);
+        QTableWidget* choices = p.page->choicesGrid;
+        QCOMPARE(choices->rowCount(), 6);
+        QCOMPARE(choices->columnCount(), 4);
         for (int q = 1; q <= 5; ++q)
         {
             QCOMPARE(p.Cell(q, 0), QStringLiteral("Question n.%1").arg(q));
@@ -158,31 +162,31 @@ private Q_SLOTS:
         }
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(p.Cell(0, r), QStringLiteral("Answer n.%1").arg(r));
-        QCOMPARE(desi->currentRow(), 1);
-        QCOMPARE(desi->currentColumn(), 1);
+        QCOMPARE(choices->currentRow(), 1);
+        QCOMPARE(choices->currentColumn(), 1);
 
-        QTableWidget* subj = p.page->SubjSg;
-        QCOMPARE(subj->rowCount(), 11);
+        QTableWidget* subjects = p.page->subjectGrid;
+        QCOMPARE(subjects->rowCount(), 11);
         const QStringList header = {QStringLiteral("N."), QStringLiteral("Surname"), QStringLiteral("Name"),
                                     QStringLiteral("Answers")};
         for (int column = 0; column < 4; ++column)
-            QCOMPARE(subj->item(0, column)->text(), header[column]);
-        QCOMPARE(subj->item(2, 1)->text(), QStringLiteral("Bianchi"));
+            QCOMPARE(subjects->item(0, column)->text(), header[column]);
+        QCOMPARE(subjects->item(2, 1)->text(), QStringLiteral("Bianchi"));
         QCOMPARE(p.Summary(1), QStringLiteral("0 of 15"));
-        QCOMPARE(subj->currentRow(), 1);
+        QCOMPARE(subjects->currentRow(), 1);
 
         // Only named subjects are offered, sorted, after "None", never the
         // one who answers.
-        QCOMPARE(p.Appels(), (QStringList{kNone, QStringLiteral("Bianchi Luca")}));
-        QVERIFY(p.page->AppelCb->isVisible());
-        QCOMPARE(p.page->AppelCb->geometry(), desi->visualItemRect(desi->item(1, 1)));
-        QCOMPARE(p.page->AppelCb->currentIndex(), 0);
+        QCOMPARE(p.Names(), (QStringList{kNone, QStringLiteral("Bianchi Luca")}));
+        QVERIFY(p.page->nameCombo->isVisible());
+        QCOMPARE(p.page->nameCombo->geometry(), choices->visualItemRect(choices->item(1, 1)));
+        QCOMPARE(p.page->nameCombo->currentIndex(), 0);
 
         // A hidden page is not drawn.
         p.page->hide();
-        p.test.answ.num.SetValue(5, false);
+        p.test.answers.number.SetValue(5, false);
         p.page->Draw();
-        QCOMPARE(desi->columnCount(), 4);
+        QCOMPARE(choices->columnCount(), 4);
         QVERIFY(p.errors.isEmpty());
     }
 
@@ -192,31 +196,31 @@ private Q_SLOTS:
         QVERIFY(!p.test.IsChangedByUser());
         // No subject row was clicked yet: the answer belongs to the current row.
         p.Pick(2, 3, QStringLiteral("Verdi Carlo"));
-        QCOMPARE(p.test.desi.GetDesi(2, 3, 1), 3);
+        QCOMPARE(p.test.choices.GetChoices(2, 3, 1), 3);
         QVERIFY(p.test.IsChangedByUser());
         QCOMPARE(p.Cell(2, 3), QStringLiteral("Verdi Carlo"));
         QCOMPARE(p.Summary(1), QStringLiteral("1 of 15"));
 
         p.Pick(2, 3, kNone);
-        QCOMPARE(p.test.desi.GetDesi(2, 3, 1), 0);
+        QCOMPARE(p.test.choices.GetChoices(2, 3, 1), 0);
         QCOMPARE(p.Cell(2, 3), kNone);
         QCOMPARE(p.Summary(1), QStringLiteral("0 of 15"));
 
         // Another subject row shows that subject's answers, and picks go there.
-        p.test.desi.SetDesi(1, 2, 3, 2);
-        p.page->SubjSg->setCurrentCell(3, 1);
+        p.test.choices.SetChoices(1, 2, 3, 2);
+        p.page->subjectGrid->setCurrentCell(3, 1);
         QCOMPARE(p.Cell(1, 2), QStringLiteral("Bianchi Luca"));
-        p.page->DesiSg->setCurrentCell(1, 2);
-        QCOMPARE(p.page->AppelCb->currentText(), QStringLiteral("Bianchi Luca"));
+        p.page->choicesGrid->setCurrentCell(1, 2);
+        QCOMPARE(p.page->nameCombo->currentText(), QStringLiteral("Bianchi Luca"));
         p.Pick(4, 1, QStringLiteral("Rossi Anna"));
-        QCOMPARE(p.test.desi.GetDesi(4, 1, 3), 1);
-        QCOMPARE(p.test.desi.GetDesi(4, 1, 1), 0);
+        QCOMPARE(p.test.choices.GetChoices(4, 1, 3), 1);
+        QCOMPARE(p.test.choices.GetChoices(4, 1, 1), 0);
         QCOMPARE(p.Summary(3), QStringLiteral("2 of 15"));
         QCOMPARE(p.Summary(1), QStringLiteral("0 of 15"));
 
         // The fixed header row of the subjects is never the selected subject.
-        p.page->SubjSg->setCurrentCell(0, 1);
-        QCOMPARE(p.page->SubjSg->currentRow(), 3);
+        p.page->subjectGrid->setCurrentCell(0, 1);
+        QCOMPARE(p.page->subjectGrid->currentRow(), 3);
         QVERIFY(p.errors.isEmpty());
     }
 
@@ -225,30 +229,30 @@ private Q_SLOTS:
         // Two namesakes, a subject called like the "None" entry, and one
         // without any name; subject 5 answers.
         Page p({{"Rossi", "Anna"}, {"Rossi", "Anna"}, {"None", ""}, {"", ""}});
-        p.page->SubjSg->setCurrentCell(5, 1);
-        QCOMPARE(p.Appels().mid(0, 4),
+        p.page->subjectGrid->setCurrentCell(5, 1);
+        QCOMPARE(p.Names().mid(0, 4),
                  (QStringList{kNone, kNone, QStringLiteral("Rossi Anna"), QStringLiteral("Rossi Anna")}));
         p.Pick(1, 1, 3);
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 5), 2);
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 5), 2);
         p.Pick(1, 2, 2);
-        QCOMPARE(p.test.desi.GetDesi(1, 2, 5), 1);
+        QCOMPARE(p.test.choices.GetChoices(1, 2, 5), 1);
         // "None" first, then the subject of that name.
-        QCOMPARE(p.page->AppelCb->itemData(0).toInt(), 0);
+        QCOMPARE(p.page->nameCombo->itemData(0).toInt(), 0);
         p.Pick(1, 3, 1);
-        QCOMPARE(p.test.desi.GetDesi(1, 3, 5), 3);
+        QCOMPARE(p.test.choices.GetChoices(1, 3, 5), 3);
         p.Pick(1, 3, 0);
-        QCOMPARE(p.test.desi.GetDesi(1, 3, 5), 0);
+        QCOMPARE(p.test.choices.GetChoices(1, 3, 5), 0);
 
         // Coming back to a cell selects the entry of the stored subject.
-        p.page->DesiSg->setCurrentCell(1, 1);
-        QCOMPARE(p.page->AppelCb->currentIndex(), 3);
+        p.page->choicesGrid->setCurrentCell(1, 1);
+        QCOMPARE(p.page->nameCombo->currentIndex(), 3);
 
         // A choice of the nameless subject shows an empty name and selects nothing.
-        p.test.desi.SetDesi(2, 1, 5, 4);
+        p.test.choices.SetChoices(2, 1, 5, 4);
         p.page->Draw();
         QCOMPARE(p.Cell(2, 1), QString());
-        p.page->DesiSg->setCurrentCell(2, 1);
-        QCOMPARE(p.page->AppelCb->currentIndex(), -1);
+        p.page->choicesGrid->setCurrentCell(2, 1);
+        QCOMPARE(p.page->nameCombo->currentIndex(), -1);
         QVERIFY(p.errors.isEmpty());
     }
 
@@ -256,20 +260,20 @@ private Q_SLOTS:
     {
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}});
         // Ten answers are wider than the page; the questions fit its height.
-        p.test.answ.num.SetValue(10, false);
+        p.test.answers.number.SetValue(10, false);
         p.page->Draw();
         p.Pick(1, 1, 1);
-        p.page->AppelCb->setFocus();
-        const QRect cell = p.page->AppelCb->geometry();
+        p.page->nameCombo->setFocus();
+        const QRect cell = p.page->nameCombo->geometry();
         const QPointF at(5, 5);
-        QWheelEvent wheel(at, p.page->AppelCb->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(p.page->AppelCb, &wheel);
-        QCOMPARE(p.page->AppelCb->currentIndex(), 1);
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 1), 2);
+        QWheelEvent wheel(at, p.page->nameCombo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(p.page->nameCombo, &wheel);
+        QCOMPARE(p.page->nameCombo->currentIndex(), 1);
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 1), 2);
         // The pick list stays on its cell: a vertical turn never scrolls across.
-        QCOMPARE(p.page->DesiSg->horizontalScrollBar()->value(), 0);
-        QCOMPARE(p.page->AppelCb->geometry(), cell);
+        QCOMPARE(p.page->choicesGrid->horizontalScrollBar()->value(), 0);
+        QCOMPARE(p.page->nameCombo->geometry(), cell);
     }
 
     void navigationKeysNeverPick_data()
@@ -291,7 +295,7 @@ private Q_SLOTS:
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Verdi", "Carlo"}});
         p.Pick(2, 2, QStringLiteral("Bianchi Luca"));
         // The pick list has the focus, as after a click on it.
-        p.page->AppelCb->setFocus();
+        p.page->nameCombo->setFocus();
         const QList<qint32> before = p.Matrix();
         p.Key(key);
         QCOMPARE(p.Matrix(), before);
@@ -305,11 +309,11 @@ private Q_SLOTS:
         // Four subjects, two questions of two answers: every answer typed,
         // by number or by the first letters of a name, and Enter.
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Verdi", "Carlo"}, {"Neri", "Bruno"}});
-        p.test.subj.List().SetSize(4, true);
-        p.test.ques.List().SetSize(2, false);
-        p.test.answ.num.SetValue(2, false);
+        p.test.subjects.List().SetSize(4, true);
+        p.test.questions.List().SetSize(2, false);
+        p.test.answers.number.SetValue(2, false);
         p.page->Draw();
-        p.page->DesiSg->setFocus();
+        p.page->choicesGrid->setFocus();
         // Per subject, question by question: what is typed for each answer.
         const QStringList typed = {"2",  "ve", "ne", "3",   // Rossi
                                    "ro", "4",  "1",  "car", // Bianchi
@@ -326,26 +330,26 @@ private Q_SLOTS:
         QCOMPARE(p.Matrix(), expected);
         QVERIFY(keys <= 3 * int(expected.size()));
         // The last Enter stays on the last cell of the last subject.
-        QCOMPARE(p.page->SubjSg->currentRow(), 4);
+        QCOMPARE(p.page->subjectGrid->currentRow(), 4);
         QCOMPARE(p.Current(), QPoint(2, 2));
         QCOMPARE(p.Cell(2, 2), QStringLiteral("Rossi Anna"));
         QCOMPARE(p.Summary(2), QStringLiteral("4 of 4"));
         // Every answer is a step of its own.
         QCOMPARE(p.main.UndoStack()->count(), 16);
         p.main.UndoStack()->undo();
-        QCOMPARE(p.test.desi.GetDesi(2, 2, 4), 0);
+        QCOMPARE(p.test.choices.GetChoices(2, 2, 4), 0);
         QVERIFY(p.errors.isEmpty());
     }
 
     void typingOffersOthersAndRefusesRepeats()
     {
         Page p({{"Rossi", "Anna"}, {"Rossa", "Bice"}, {"Verdi", "Carlo"}, {"Rosi", "Dino"}, {"Neri", "Rosa"}});
-        p.test.desi.SetDesi(1, 1, 1, 2);
+        p.test.choices.SetChoices(1, 1, 1, 2);
         p.page->Draw();
-        p.page->DesiSg->setCurrentCell(1, 2);
-        p.page->DesiSg->setFocus();
+        p.page->choicesGrid->setCurrentCell(1, 2);
+        p.page->choicesGrid->setFocus();
         p.Type(QStringLiteral("ros"));
-        QListWidget* list = p.page->AppelLb;
+        QListWidget* list = p.page->nameLabel;
         // Subject 1 answers: not offered; subject 2 already chosen in this
         // question, so it cannot be taken; surnames first, then names.
         QCOMPARE(p.Typed(),
@@ -358,38 +362,38 @@ private Q_SLOTS:
         p.Key(Qt::Key_Up);
         QCOMPARE(list->currentRow(), 0);
         p.Key(Qt::Key_Escape);
-        QVERIFY(!p.page->AppelLe->isVisible());
-        QCOMPARE(p.test.desi.GetDesi(1, 2, 1), 0);
+        QVERIFY(!p.page->nameEdit->isVisible());
+        QCOMPARE(p.test.choices.GetChoices(1, 2, 1), 0);
         QCOMPARE(p.Current(), QPoint(2, 1));
         // A text that fits nobody says so and stores nothing on Enter.
         p.Type(QStringLiteral("zz"));
         QCOMPARE(p.Typed(), QStringList{"No subject's name starts with \"zz\"."});
         p.Key(Qt::Key_Return);
-        QVERIFY(p.page->AppelLe->isVisible());
+        QVERIFY(p.page->nameEdit->isVisible());
         p.Key(Qt::Key_Escape);
         // Nor does a repeat, or the own name.
         for (const QString& typed : {QStringLiteral("rossa"), QStringLiteral("2"), QStringLiteral("rossi")})
         {
             p.Type(typed);
             p.Key(Qt::Key_Return);
-            QVERIFY(p.page->AppelLe->isVisible());
-            QCOMPARE(p.test.desi.GetDesi(1, 2, 1), 0);
+            QVERIFY(p.page->nameEdit->isVisible());
+            QCOMPARE(p.test.choices.GetChoices(1, 2, 1), 0);
             p.Key(Qt::Key_Escape);
         }
         // The chosen row is stored; Delete and Backspace clear, each a step.
         p.Type(QStringLiteral("ro"));
         p.Key(Qt::Key_Down);
         p.Key(Qt::Key_Return);
-        QCOMPARE(p.test.desi.GetDesi(1, 2, 1), 5);
+        QCOMPARE(p.test.choices.GetChoices(1, 2, 1), 5);
         QCOMPARE(p.Current(), QPoint(3, 1));
         p.Key(Qt::Key_Left);
         p.Key(Qt::Key_Delete);
-        QCOMPARE(p.test.desi.GetDesi(1, 2, 1), 0);
+        QCOMPARE(p.test.choices.GetChoices(1, 2, 1), 0);
         QCOMPARE(p.Cell(1, 2), kNone);
         p.Key(Qt::Key_Up);
         p.Key(Qt::Key_Left);
         p.Key(Qt::Key_Backspace);
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 1), 0);
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 1), 0);
         QCOMPARE(p.main.UndoStack()->count(), 3);
         QVERIFY(p.errors.isEmpty());
     }
@@ -399,41 +403,41 @@ private Q_SLOTS:
     void typedNumberPicksExactly()
     {
         Page p(Numbered(12));
-        p.page->DesiSg->setFocus();
+        p.page->choicesGrid->setFocus();
         p.Type(QStringLiteral("1"));
         QCOMPARE(p.Typed(), QStringList{"1  S1 N1 (who answers: nobody can choose themselves)"});
         p.Key(Qt::Key_Return);
-        QVERIFY(p.page->AppelLe->isVisible());
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 1), 0);
+        QVERIFY(p.page->nameEdit->isVisible());
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 1), 0);
         QCOMPARE(p.Current(), QPoint(1, 1));
         p.Key(Qt::Key_Escape);
         // A number beyond the subjects says so, and stores nothing either.
         p.Type(QStringLiteral("13"));
         QCOMPARE(p.Typed(), QStringList{"No subject has the number 13: the numbers go from 1 to 12."});
         p.Key(Qt::Key_Return);
-        QVERIFY(p.page->AppelLe->isVisible());
+        QVERIFY(p.page->nameEdit->isVisible());
         p.Key(Qt::Key_Escape);
         QCOMPARE(p.Matrix(), QList<qint32>(12 * 15, 0));
 
         // Subject 2: "1" and Enter store subject 1.
-        p.page->SubjSg->setCurrentCell(2, 1);
-        p.page->DesiSg->setCurrentCell(1, 1);
-        p.page->DesiSg->setFocus();
+        p.page->subjectGrid->setCurrentCell(2, 1);
+        p.page->choicesGrid->setCurrentCell(1, 1);
+        p.page->choicesGrid->setFocus();
         p.Type(QStringLiteral("1"));
         QCOMPARE(p.Typed(), QStringList{"1  S1 N1"});
         p.Key(Qt::Key_Return);
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 2), 1);
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 2), 1);
         QVERIFY(p.errors.isEmpty());
     }
 
     void typedNumbersInHundredSubjects()
     {
         Page p(Numbered(100));
-        p.test.answ.num.SetValue(10, false);
-        p.page->SubjSg->setCurrentCell(50, 1);
+        p.test.answers.number.SetValue(10, false);
+        p.page->subjectGrid->setCurrentCell(50, 1);
         p.page->Draw();
-        p.page->DesiSg->setCurrentCell(1, 1);
-        p.page->DesiSg->setFocus();
+        p.page->choicesGrid->setCurrentCell(1, 1);
+        p.page->choicesGrid->setFocus();
         const QList<qint32> typed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 11, 12, 19, 20, 49, 51, 99};
         for (const qint32 k : typed)
         {
@@ -443,20 +447,20 @@ private Q_SLOTS:
         QList<qint32> stored;
         for (int q = 1; q <= 2; ++q)
             for (int r = 1; r <= 10; ++r)
-                stored << p.test.desi.GetDesi(q, r, 50);
+                stored << p.test.choices.GetChoices(q, r, 50);
         QCOMPARE(stored.mid(0, typed.size()), typed);
 
         // Subjects 1 to 10 typing their own number: refused, not 10, 20...
         for (int k = 1; k <= 10; ++k)
         {
-            p.page->SubjSg->setCurrentCell(k, 1);
-            p.page->DesiSg->setCurrentCell(1, 1);
-            p.page->DesiSg->setFocus();
+            p.page->subjectGrid->setCurrentCell(k, 1);
+            p.page->choicesGrid->setCurrentCell(1, 1);
+            p.page->choicesGrid->setFocus();
             p.Type(QString::number(k));
             p.Key(Qt::Key_Return);
-            QVERIFY(p.page->AppelLe->isVisible());
+            QVERIFY(p.page->nameEdit->isVisible());
             p.Key(Qt::Key_Escape);
-            QCOMPARE(p.test.desi.GetDesi(1, 1, k), 0);
+            QCOMPARE(p.test.choices.GetChoices(1, 1, k), 0);
             QCOMPARE(p.Summary(k), QStringLiteral("0 of 50"));
         }
         QVERIFY(p.errors.isEmpty());
@@ -468,24 +472,24 @@ private Q_SLOTS:
     {
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Verdi", "Carlo"}});
         p.Pick(1, 1, QStringLiteral("Bianchi Luca"));
-        p.page->DesiSg->setCurrentCell(1, 2);
-        QCOMPARE(p.Appels(), (QStringList{kNone, "Bianchi Luca (already chosen in answer 1)", "Verdi Carlo"}));
-        QVERIFY(!(p.page->AppelCb->model()->flags(p.page->AppelCb->model()->index(1, 0)) & Qt::ItemIsEnabled));
+        p.page->choicesGrid->setCurrentCell(1, 2);
+        QCOMPARE(p.Names(), (QStringList{kNone, "Bianchi Luca (already chosen in answer 1)", "Verdi Carlo"}));
+        QVERIFY(!(p.page->nameCombo->model()->flags(p.page->nameCombo->model()->index(1, 0)) & Qt::ItemIsEnabled));
         const QList<qint32> before = p.Matrix();
         p.Pick(1, 2, 1);
         QCOMPARE(p.Matrix(), before);
         QCOMPARE(p.errors, QStringList{"Question 1, answer 2: \"Bianchi Luca\" is already chosen in answer 1 of this "
                                        "question: nobody can be chosen twice in one question."});
-        QCOMPARE(p.page->AppelCb->currentIndex(), 0);
+        QCOMPARE(p.page->nameCombo->currentIndex(), 0);
         // In the cell that holds it, the choice is no repeat.
-        p.page->DesiSg->setCurrentCell(1, 1);
-        QCOMPARE(p.page->AppelCb->currentText(), QStringLiteral("Bianchi Luca"));
+        p.page->choicesGrid->setCurrentCell(1, 1);
+        QCOMPARE(p.page->nameCombo->currentText(), QStringLiteral("Bianchi Luca"));
         p.Pick(1, 1, QStringLiteral("Verdi Carlo"));
-        QCOMPARE(p.test.desi.GetDesi(1, 1, 1), 3);
+        QCOMPARE(p.test.choices.GetChoices(1, 1, 1), 3);
         // Another subject is offered the first one, not themself.
-        p.page->SubjSg->setCurrentCell(3, 1);
-        p.page->DesiSg->setCurrentCell(2, 1);
-        QCOMPARE(p.Appels(), (QStringList{kNone, "Bianchi Luca", "Rossi Anna"}));
+        p.page->subjectGrid->setCurrentCell(3, 1);
+        p.page->choicesGrid->setCurrentCell(2, 1);
+        QCOMPARE(p.Names(), (QStringList{kNone, "Bianchi Luca", "Rossi Anna"}));
         QCOMPARE(p.errors.size(), 1);
     }
 
@@ -497,57 +501,57 @@ private Q_SLOTS:
         QList<QStringList> names = Numbered(30);
         names[3] = QStringList{QString(), QString()};
         Page p(names);
-        p.test.ques.List().GetSelected(0).text.SetText(QStringLiteral("Whom would you like to sit next to?"));
+        p.test.questions.List().GetSelected(0).text.SetText(QStringLiteral("Whom would you like to sit next to?"));
         p.page->Draw();
         QCOMPARE(p.Caption(), QStringLiteral("Answers of subject 1: S1 N1"));
         QCOMPARE(p.Cell(1, 0), QStringLiteral("1. Whom would you like to sit next to?"));
-        QCOMPARE(p.page->DesiSg->verticalHeaderItem(1)->text(), p.Cell(1, 0));
-        QCOMPARE(p.page->DesiSg->verticalHeaderItem(1)->toolTip(),
+        QCOMPARE(p.page->choicesGrid->verticalHeaderItem(1)->text(), p.Cell(1, 0));
+        QCOMPARE(p.page->choicesGrid->verticalHeaderItem(1)->toolTip(),
                  QStringLiteral("Whom would you like to sit next to?"));
         QCOMPARE(p.Cell(2, 0), QStringLiteral("Question n.2"));
         // A long question is cut in sight and whole in its tip.
         const QString longText = QStringLiteral("Whom would you invite to your birthday party, if you could invite "
                                                 "only a few of your classmates and nobody else?");
-        p.test.ques.List().GetSelected(2).text.SetText(longText);
+        p.test.questions.List().GetSelected(2).text.SetText(longText);
         p.page->Draw();
-        QVERIFY(p.page->DesiSg->verticalHeaderItem(3)->text().endsWith(QChar(0x2026)));
-        QVERIFY(p.page->DesiSg->verticalHeader()->width() <= 280);
-        QCOMPARE(p.page->DesiSg->verticalHeaderItem(3)->toolTip(), longText);
+        QVERIFY(p.page->choicesGrid->verticalHeaderItem(3)->text().endsWith(QChar(0x2026)));
+        QVERIFY(p.page->choicesGrid->verticalHeader()->width() <= 280);
+        QCOMPARE(p.page->choicesGrid->verticalHeaderItem(3)->toolTip(), longText);
 
         // Enter on the subject grid: to that subject's first answer.
-        p.page->SubjSg->setFocus();
+        p.page->subjectGrid->setFocus();
         for (int k = 0; k < 3; ++k)
             p.Key(Qt::Key_Down);
         p.Key(Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), p.page->DesiSg);
+        QCOMPARE(QApplication::focusWidget(), p.page->choicesGrid);
         QCOMPARE(p.Current(), QPoint(1, 1));
         QCOMPARE(p.Caption(), QStringLiteral("Answers of subject 4"));
 
         // Enter past the last answer goes to the next subject, in sight.
-        p.page->SubjSg->setCurrentCell(12, 1);
-        p.page->DesiSg->setCurrentCell(5, 3);
-        p.page->DesiSg->setFocus();
+        p.page->subjectGrid->setCurrentCell(12, 1);
+        p.page->choicesGrid->setCurrentCell(5, 3);
+        p.page->choicesGrid->setFocus();
         p.Type(QStringLiteral("1"));
         p.Key(Qt::Key_Return);
-        QCOMPARE(p.page->SubjSg->currentRow(), 13);
+        QCOMPARE(p.page->subjectGrid->currentRow(), 13);
         QVERIFY(p.SubjectInSight(13));
         QCOMPARE(p.Caption(), QStringLiteral("Answers of subject 13: S13 N13"));
 
         // A taller window shows more subjects; the answers keep their height.
-        const int subjects = p.page->SubjSg->height();
-        const int answers = p.page->DesiSg->height();
+        const int subjects = p.page->subjectGrid->height();
+        const int answers = p.page->choicesGrid->height();
         p.page->resize(700, 900);
-        QTRY_VERIFY(p.page->SubjSg->height() >= subjects + 350);
-        QCOMPARE(p.page->DesiSg->height(), answers);
+        QTRY_VERIFY(p.page->subjectGrid->height() >= subjects + 350);
+        QCOMPARE(p.page->choicesGrid->height(), answers);
         // Every question's row is in sight, and five rows of subjects at least.
-        QVERIFY(
-            p.page->DesiSg->viewport()->rect().contains(p.page->DesiSg->visualItemRect(p.page->DesiSg->item(5, 3))));
+        QVERIFY(p.page->choicesGrid->viewport()->rect().contains(
+            p.page->choicesGrid->visualItemRect(p.page->choicesGrid->item(5, 3))));
         p.page->resize(700, 500);
-        QTRY_VERIFY(p.page->SubjSg->height() >= 5 * p.page->SubjSg->rowHeight(1));
+        QTRY_VERIFY(p.page->subjectGrid->height() >= 5 * p.page->subjectGrid->rowHeight(1));
         QVERIFY(p.errors.isEmpty());
 
-        p.language.SetLanguage(DLanguage::Italian);
-        p.page->ViewDesc();
+        p.language.SetLanguage(InterfaceLanguage::Italian);
+        p.page->ViewDescription();
         p.page->Draw();
         QCOMPARE(p.Caption(), QStringLiteral("Risposte del soggetto 13: S13 N13"));
         QCOMPARE(p.Cell(2, 0), QStringLiteral("Domanda n°2"));
@@ -575,11 +579,11 @@ private Q_SLOTS:
         QFETCH(QString, clipboard);
         QFETCH(QString, error);
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}, {"Verdi", "Carlo"}});
-        p.page->SubjSg->setCurrentCell(3, 1);
-        p.test.desi.SetDesi(3, 3, 3, 1);
+        p.page->subjectGrid->setCurrentCell(3, 1);
+        p.test.choices.SetChoices(3, 3, 3, 1);
         p.page->Draw();
-        p.page->DesiSg->setCurrentCell(2, 2);
-        p.page->DesiSg->setFocus();
+        p.page->choicesGrid->setCurrentCell(2, 2);
+        p.page->choicesGrid->setFocus();
         const QByteArray before = p.test.file.ToBytes();
         QApplication::clipboard()->setText(clipboard);
         p.Key(Qt::Key_V, Qt::ControlModifier);
@@ -591,11 +595,11 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(p.errors.isEmpty());
-        QCOMPARE(p.test.desi.GetDesi(2, 2, 3), 2);
-        QCOMPARE(p.test.desi.GetDesi(2, 3, 3), 1);
-        QCOMPARE(p.test.desi.GetDesi(3, 2, 1), 0);
-        QCOMPARE(p.test.desi.GetDesi(3, 2, 3), 0);
-        QCOMPARE(p.test.desi.GetDesi(3, 3, 3), 1);
+        QCOMPARE(p.test.choices.GetChoices(2, 2, 3), 2);
+        QCOMPARE(p.test.choices.GetChoices(2, 3, 3), 1);
+        QCOMPARE(p.test.choices.GetChoices(3, 2, 1), 0);
+        QCOMPARE(p.test.choices.GetChoices(3, 2, 3), 0);
+        QCOMPARE(p.test.choices.GetChoices(3, 3, 3), 1);
         QCOMPARE(p.Cell(2, 2), QStringLiteral("Bianchi Luca"));
         QCOMPARE(p.Summary(3), QStringLiteral("3 of 15"));
         // One step for the whole block.
@@ -605,7 +609,7 @@ private Q_SLOTS:
 
         // Shift and the arrows select a block; Ctrl+C copies it as a paste takes it.
         p.main.UndoStack()->redo();
-        p.page->DesiSg->setCurrentCell(2, 2);
+        p.page->choicesGrid->setCurrentCell(2, 2);
         p.Key(Qt::Key_Down, Qt::ShiftModifier);
         p.Key(Qt::Key_Right, Qt::ShiftModifier);
         p.Key(Qt::Key_C, Qt::ControlModifier);
@@ -614,25 +618,25 @@ private Q_SLOTS:
 
     void comingBackStartsOnTheFirstAnswer()
     {
-        DLanguage language{DLanguage::English};
-        DTest test;
-        TFormMain main{test, language};
-        auto* page = new TFormDesi(test, language, main);
-        TFormPages pages;
-        pages.FormDesi = page;
+        InterfaceLanguage language{InterfaceLanguage::English};
+        SociometricTest test;
+        MainWindow main{test, language};
+        auto* page = new AnswersPage(test, language, main);
+        MainPages pages;
+        pages.answersPage = page;
         main.SetPages(pages);
         main.resize(900, 700);
         main.show();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.PageControl->setCurrentWidget(main.DesiTs);
-        page->DesiSg->setCurrentCell(4, 3);
-        main.PageControl->setCurrentWidget(main.QuesTs);
-        main.PageControl->setCurrentWidget(main.DesiTs);
-        QCOMPARE(page->DesiSg->currentRow(), 1);
-        QCOMPARE(page->DesiSg->currentColumn(), 1);
+        main.pageTabs->setCurrentWidget(main.answersTab);
+        page->choicesGrid->setCurrentCell(4, 3);
+        main.pageTabs->setCurrentWidget(main.questionsTab);
+        main.pageTabs->setCurrentWidget(main.answersTab);
+        QCOMPARE(page->choicesGrid->currentRow(), 1);
+        QCOMPARE(page->choicesGrid->currentColumn(), 1);
         QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(page->AppelCb->geometry(), page->DesiSg->visualItemRect(page->DesiSg->item(1, 1)));
+        QCOMPARE(page->nameCombo->geometry(), page->choicesGrid->visualItemRect(page->choicesGrid->item(1, 1)));
     }
 
     // Both grids show their header row and number column in headers that
@@ -641,34 +645,34 @@ private Q_SLOTS:
     void headersAndColumnWidths()
     {
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}});
-        QTableWidget* subj = p.page->SubjSg;
-        QTableWidget* desi = p.page->DesiSg;
-        for (QTableWidget* grid : {subj, desi})
+        QTableWidget* subjects = p.page->subjectGrid;
+        QTableWidget* choices = p.page->choicesGrid;
+        for (QTableWidget* grid : {subjects, choices})
         {
             QVERIFY(grid->isRowHidden(0) && grid->isColumnHidden(0));
             QVERIFY(grid->horizontalHeader()->isVisible() && grid->verticalHeader()->isVisible());
         }
-        QCOMPARE(subj->horizontalHeaderItem(1)->text(), QStringLiteral("Surname"));
-        QCOMPARE(subj->verticalHeaderItem(2)->text(), QStringLiteral("2"));
-        QCOMPARE(desi->verticalHeaderItem(1)->text(), p.Cell(1, 0));
-        QCOMPARE(subj->verticalHeader()->minimumWidth(), 30);
-        for (int column = 1; column < subj->columnCount(); ++column)
-            QCOMPARE(subj->columnWidth(column), (QList<int>{30, 100, 100, 60}.at(column)));
+        QCOMPARE(subjects->horizontalHeaderItem(1)->text(), QStringLiteral("Surname"));
+        QCOMPARE(subjects->verticalHeaderItem(2)->text(), QStringLiteral("2"));
+        QCOMPARE(choices->verticalHeaderItem(1)->text(), p.Cell(1, 0));
+        QCOMPARE(subjects->verticalHeader()->minimumWidth(), 30);
+        for (int column = 1; column < subjects->columnCount(); ++column)
+            QCOMPARE(subjects->columnWidth(column), (QList<int>{30, 100, 100, 60}.at(column)));
         // The arrows still walk the subjects.
-        QTest::keyClick(subj, Qt::Key_Down);
-        QCOMPARE(subj->currentRow(), 2);
+        QTest::keyClick(subjects, Qt::Key_Down);
+        QCOMPARE(subjects->currentRow(), 2);
 
-        QCOMPARE(desi->columnWidth(2), 100);
-        QHeaderView* header = desi->horizontalHeader();
+        QCOMPARE(choices->columnWidth(2), 100);
+        QHeaderView* header = choices->horizontalHeader();
         const int edge = header->sectionViewportPosition(3);
         QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge - 1, 5));
         QTest::mouseMove(header->viewport(), QPoint(edge + 59, 5));
         QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 59, 5));
-        QCOMPARE(desi->columnWidth(2), 160);
-        subj->setCurrentCell(1, 1);
+        QCOMPARE(choices->columnWidth(2), 160);
+        subjects->setCurrentCell(1, 1);
         p.page->Draw();
-        QCOMPARE(desi->columnWidth(2), 160);
-        QCOMPARE(desi->columnWidth(3), 100);
+        QCOMPARE(choices->columnWidth(2), 160);
+        QCOMPARE(choices->columnWidth(3), 100);
     }
 
     void optionsDialog_data()
@@ -694,49 +698,49 @@ private Q_SLOTS:
         QFETCH(QStringList, errors);
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}});
         p.Pick(2, 3, QStringLiteral("Bianchi Luca"));
-        p.test.desi.SetDesi(1, 1, 1, 2);
+        p.test.choices.SetChoices(1, 1, 1, 2);
 
         int shown = 0;
         int result = -1;
         p.page->SetDialogExec(
             [&](QDialog& dialog)
             {
-                auto& options = static_cast<TFormDesiOpt&>(dialog);
+                auto& options = static_cast<AnswerOptionsDialog&>(dialog);
                 ++shown;
                 options.FormShow();
                 [&]
                 {
                     QCOMPARE(options.windowTitle(), QStringLiteral("Answers options"));
-                    QCOMPARE(options.AnswNumLe->text(), QStringLiteral("3"));
-                    QVERIFY(options.SelSurNamRb->isChecked());
+                    QCOMPARE(options.answerNumberEdit->text(), QStringLiteral("3"));
+                    QVERIFY(options.selectionSurnameNameRadio->isChecked());
                 }();
-                options.AnswNumLe->setText(typed);
-                (nameFirst ? options.SelNamSurRb : options.SelSurNamRb)->setChecked(true);
-                options.OkBbClick();
+                options.answerNumberEdit->setText(typed);
+                (nameFirst ? options.selectionNameSurnameRadio : options.selectionSurnameNameRadio)->setChecked(true);
+                options.OkButtonClick();
                 result = options.result();
                 return result;
             });
-        p.page->OptionsSbClick();
+        p.page->OptionsButtonClick();
         QCOMPARE(shown, 1);
         QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(p.errors, errors);
 
         // The page follows both settings, whether or not the number failed.
-        QCOMPARE(p.test.answ.num.GetValue(), answers);
-        QCOMPARE(p.test.answ.subjSort.IsSurnameName(), !nameFirst);
-        QCOMPARE(p.page->DesiSg->columnCount(), answers + 1);
+        QCOMPARE(p.test.answers.number.GetValue(), answers);
+        QCOMPARE(p.test.answers.subjectsSort.IsSurnameName(), !nameFirst);
+        QCOMPARE(p.page->choicesGrid->columnCount(), answers + 1);
         QCOMPARE(p.Cell(0, answers), QStringLiteral("Answer n.%1").arg(answers));
         const QString luca = nameFirst ? QStringLiteral("Luca Bianchi") : QStringLiteral("Bianchi Luca");
         const QString anna = nameFirst ? QStringLiteral("Anna Rossi") : QStringLiteral("Rossi Anna");
-        QCOMPARE(p.Appels(), (QStringList{kNone, luca}));
-        p.page->SubjSg->setCurrentCell(2, 1);
-        QCOMPARE(p.Appels(), (QStringList{kNone, anna}));
-        p.page->SubjSg->setCurrentCell(1, 1);
+        QCOMPARE(p.Names(), (QStringList{kNone, luca}));
+        p.page->subjectGrid->setCurrentCell(2, 1);
+        QCOMPARE(p.Names(), (QStringList{kNone, anna}));
+        p.page->subjectGrid->setCurrentCell(1, 1);
         QCOMPARE(p.Cell(1, 1), luca);
         QCOMPARE(p.Summary(1), QStringLiteral("%1 of %2").arg(answers >= 3 ? 2 : 1).arg(5 * answers));
         // The current answer cell stays within the grid, with its pick list on it.
-        QVERIFY(p.page->DesiSg->currentColumn() >= 1 && p.page->DesiSg->currentColumn() <= answers);
-        QVERIFY(p.page->AppelCb->isVisible());
+        QVERIFY(p.page->choicesGrid->currentColumn() >= 1 && p.page->choicesGrid->currentColumn() <= answers);
+        QVERIFY(p.page->nameCombo->isVisible());
     }
 
     void fewerAnswersAskFirst_data()
@@ -749,30 +753,30 @@ private Q_SLOTS:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         Page p({{"Rossi", "Anna"}, {"Bianchi", "Luca"}});
-        p.test.desi.SetDesi(1, 3, 2, 1);
-        p.test.desi.SetDesi(2, 2, 1, 2);
+        p.test.choices.SetChoices(1, 3, 2, 1);
+        p.test.choices.SetChoices(2, 2, 1, 2);
         p.reply = answer;
         const QByteArray before = p.test.file.ToBytes();
         int result = -1;
         p.page->SetDialogExec(
             [&](QDialog& dialog)
             {
-                auto& options = static_cast<TFormDesiOpt&>(dialog);
+                auto& options = static_cast<AnswerOptionsDialog&>(dialog);
                 options.FormShow();
-                options.AnswNumLe->setText(QStringLiteral("1"));
-                options.SelNamSurRb->setChecked(true);
-                options.OkBbClick();
+                options.answerNumberEdit->setText(QStringLiteral("1"));
+                options.selectionNameSurnameRadio->setChecked(true);
+                options.OkButtonClick();
                 result = options.result();
                 return result;
             });
-        p.page->OptionsSbClick();
+        p.page->OptionsButtonClick();
         QCOMPARE(p.questions,
                  QStringList{"Lowering the number of answers per question from 3 to 1 removes 2 answers already "
                              "entered.\n\nDo you want to go on?"});
         // "No" keeps the dialog open and both settings as they were.
         QCOMPARE(result == QDialog::Accepted, answer == QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
-            QCOMPARE(p.test.answ.num.GetValue(), 1);
+            QCOMPARE(p.test.answers.number.GetValue(), 1);
         else
             QCOMPARE(p.test.file.ToBytes(), before);
     }
@@ -783,33 +787,33 @@ private Q_SLOTS:
         p.page->SetDialogExec(
             [](QDialog& dialog)
             {
-                auto& options = static_cast<TFormDesiOpt&>(dialog);
+                auto& options = static_cast<AnswerOptionsDialog&>(dialog);
                 options.FormShow();
-                options.AnswNumLe->setText(QStringLiteral("7"));
-                options.SelNamSurRb->setChecked(true);
-                options.CancelB->click();
+                options.answerNumberEdit->setText(QStringLiteral("7"));
+                options.selectionNameSurnameRadio->setChecked(true);
+                options.cancelButton->click();
                 return options.result();
             });
-        p.page->OptionsSbClick();
-        QCOMPARE(p.test.answ.num.GetValue(), 3);
-        QVERIFY(p.test.answ.subjSort.IsSurnameName());
+        p.page->OptionsButtonClick();
+        QCOMPARE(p.test.answers.number.GetValue(), 3);
+        QVERIFY(p.test.answers.subjectsSort.IsSurnameName());
         QVERIFY(!p.test.IsChangedByUser());
     }
 
     void italianTexts()
     {
         Page p;
-        p.language.SetLanguage(DLanguage::Italian);
-        p.page->ViewDesc();
+        p.language.SetLanguage(InterfaceLanguage::Italian);
+        p.page->ViewDescription();
         p.page->Draw();
-        QCOMPARE(p.page->SubjSg->item(0, 1)->text(), QStringLiteral("Cognome"));
+        QCOMPARE(p.page->subjectGrid->item(0, 1)->text(), QStringLiteral("Cognome"));
         QCOMPARE(p.Cell(1, 0), QStringLiteral("Domanda n°1"));
         QCOMPARE(p.Cell(1, 1), QStringLiteral("No"));
         QCOMPARE(p.Summary(1), QStringLiteral("0 di 15"));
-        QCOMPARE(p.page->OptionsSb->toolTip(), QStringLiteral("Modifica le opzioni delle risposte"));
-        QVERIFY(p.page->DesiSg->toolTip().startsWith(QStringLiteral("Digitare un numero")));
+        QCOMPARE(p.page->optionsButton->toolTip(), QStringLiteral("Modifica le opzioni delle risposte"));
+        QVERIFY(p.page->choicesGrid->toolTip().startsWith(QStringLiteral("Digitare un numero")));
     }
 };
 
-KC_TEST_MAIN(TestTFormDesi)
+KC_TEST_MAIN(TestAnswersPage)
 #include "test_answerspage.moc"

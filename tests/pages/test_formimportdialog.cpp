@@ -16,25 +16,25 @@ namespace
 // open, its file dialog and error boxes answered by the test.
 struct Dialog
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
+    Messages::RealBoxesOnExit realBoxes;
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("form.tsv"));
-    TFormFormImport form{test, language};
+    FormImportDialog form{test, language};
 
     Dialog()
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        test.ques.List().SetSize(1, false);
-        test.answ.num.SetValue(2, false);
-        test.subj.List().SetSize(4, false);
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        test.questions.List().SetSize(1, false);
+        test.answers.number.SetValue(2, false);
+        test.subjects.List().SetSize(4, false);
         const char* const names[][2] = {{"Rossi", "Mario"}, {"Bianchi", "Elena"}, {"Verdi", "Luca"}, {"Verdi", "Luca"}};
         for (qint32 s = 0; s < 4; ++s)
         {
-            test.subj.List().GetSelected(s).appe.Surname().SetText(QString::fromUtf8(names[s][0]));
-            test.subj.List().GetSelected(s).appe.Name().SetText(QString::fromUtf8(names[s][1]));
+            test.subjects.List().GetSelected(s).name.Surname().SetText(QString::fromUtf8(names[s][0]));
+            test.subjects.List().GetSelected(s).name.Name().SetText(QString::fromUtf8(names[s][1]));
         }
         form.SetOpenDialog([this] { return path; });
         form.FormShow();
@@ -49,14 +49,14 @@ struct Dialog
     {
         return qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(row, grid->model()->columnCount() - 1)));
     }
-    int Rows() const { return form.NamesSg->model()->rowCount(); }
-    QString Cell(int row, int column) const { return Cell(form.NamesSg, row, column); }
+    int Rows() const { return form.namesGrid->model()->rowCount(); }
+    QString Cell(int row, int column) const { return Cell(form.namesGrid, row, column); }
     QString Cell(QTableView* grid, int row, int column) const
     {
         return grid->model()->index(row, column).data().toString();
     }
     // Opens the list of a row as a user does: a click on its second cell, then F2.
-    QComboBox* Open(int row) { return Open(form.NamesSg, row); }
+    QComboBox* Open(int row) { return Open(form.namesGrid, row); }
     QComboBox* Open(QTableView* grid, int row)
     {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -75,7 +75,7 @@ struct Dialog
 };
 } // namespace
 
-class TestTFormFormImport : public QObject
+class TestFormImportDialog : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -86,18 +86,18 @@ private Q_SLOTS:
     void chooseColumnsWithTheKeyboard();
 };
 
-void TestTFormFormImport::mapResolveImport()
+void TestFormImportDialog::mapResolveImport()
 {
     Dialog d;
     TestSupport::WriteFile(d.path, "Timestamp\tName\tFirst\tSecond\n"
                                    "2024-05-02 10:00\tMario Rossi\tverdi luca\tElena Bianchi\n"
                                    "2024-05-02 10:05\tElena Bianchi\t1\t\n");
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QCOMPARE(d.errors.value(0), QStringLiteral("Choose the file of the form first."));
 
-    d.Click(d.form.ChooseBt);
-    QCOMPARE(d.form.FileEd->text(), d.path);
-    QTableView* columns = d.form.ColumnsSg;
+    d.Click(d.form.chooseButton);
+    QCOMPARE(d.form.fileEdit->text(), d.path);
+    QTableView* columns = d.form.columnsGrid;
     QCOMPARE(columns->model()->rowCount(), 4);
     QCOMPARE(d.Cell(columns, 0, 0), QStringLiteral("1. Timestamp"));
     QCOMPARE(d.Cell(columns, 1, 1), QStringLiteral("Mario Rossi"));
@@ -120,7 +120,7 @@ void TestTFormFormImport::mapResolveImport()
     // Unresolved: refused, the test as it was, the dialog still open.
     const QByteArray before = d.test.file.ToBytes();
     d.errors.clear();
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QCOMPARE(d.errors.value(0),
              QStringLiteral("Row 2, column 3 (\"First\"): \"verdi luca\" fits more than one subject: "
                             "3. Verdi Luca, 4. Verdi Luca."));
@@ -133,36 +133,36 @@ void TestTFormFormImport::mapResolveImport()
     d.Pick(standsFor, Qt::Key_Down, 3);
     QCOMPARE(standsFor->currentText(), QStringLiteral("4. Verdi Luca"));
     d.errors.clear();
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
     QVERIFY(!d.form.isVisible());
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 4);
-    QCOMPARE(d.test.desi.GetDesi(1, 2, 1), 2);
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 2), 1);
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 3), 0);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 1), 4);
+    QCOMPARE(d.test.choices.GetChoices(1, 2, 1), 2);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 2), 1);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 3), 0);
 }
 
-void TestTFormFormImport::unreadableFileKeepsTheDialog()
+void TestFormImportDialog::unreadableFileKeepsTheDialog()
 {
     Dialog d;
     TestSupport::WriteFile(d.path, "Name\tA\nRossi Mario\t2\n");
-    d.Click(d.form.ChooseBt);
-    const QString shown = d.form.FileEd->text();
+    d.Click(d.form.chooseButton);
+    const QString shown = d.form.fileEdit->text();
     TestSupport::WriteFile(d.path, "Name\tA\n\"Rossi Mario\t2\n");
-    d.Click(d.form.ChooseBt);
+    d.Click(d.form.chooseButton);
     QCOMPARE(d.errors.size(), 1);
     QVERIFY2(d.errors[0].contains(QStringLiteral("line 2, column 1: the quoted cell is never closed")),
              qPrintable(d.errors[0]));
     // What was read before stays, and imports.
-    QCOMPARE(d.form.FileEd->text(), shown);
-    QCOMPARE(d.form.ColumnsSg->model()->rowCount(), 2);
-    d.Click(d.form.OkBb);
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 2);
+    QCOMPARE(d.form.fileEdit->text(), shown);
+    QCOMPARE(d.form.columnsGrid->model()->rowCount(), 2);
+    d.Click(d.form.okButton);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 1), 2);
 }
 
 // A pupil who answered twice and a stranger: the user keeps one row and
 // leaves the stranger out, and is told what the import did.
-void TestTFormFormImport::rowsOfOnePupilAndStrangers()
+void TestFormImportDialog::rowsOfOnePupilAndStrangers()
 {
     Dialog d;
     TestSupport::WriteFile(d.path, "Name\tFirst\tSecond\n"
@@ -170,8 +170,8 @@ void TestTFormFormImport::rowsOfOnePupilAndStrangers()
                                    "Elena Bianchi\t1\t\n"
                                    "rossi mario\t2\t\n"
                                    "Nobody\t1\t\n");
-    d.Click(d.form.ChooseBt);
-    QTableView* names = d.form.NamesSg;
+    d.Click(d.form.chooseButton);
+    QTableView* names = d.form.namesGrid;
     QCOMPARE(d.Rows(), 2);
     QCOMPARE(d.Cell(0, 0), QStringLiteral("Row 5: Nobody"));
     QCOMPARE(d.Cell(0, 2), QStringLiteral("matches no subject"));
@@ -192,11 +192,11 @@ void TestTFormFormImport::rowsOfOnePupilAndStrangers()
 
     d.Pick(d.Open(1), Qt::Key_Down, 3);
     QCOMPARE(d.Combo(names, 1)->currentText(), QStringLiteral("Keep row 4"));
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
     QVERIFY(!d.form.isVisible());
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 2);
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 2), 1);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 1), 2);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 2), 1);
     QCOMPARE(d.form.Summary(), QStringLiteral("Answers taken in from 2 rows of the form.\n"
                                               "\n"
                                               "Rows left out (2):\n"
@@ -211,21 +211,21 @@ void TestTFormFormImport::rowsOfOnePupilAndStrangers()
 // the arrows go from name to name, F2, a typed letter or a click open the
 // name's list, Tab goes on out of it with the choice kept, and the choices
 // reach the import.
-void TestTFormFormImport::chooseInTheTableOfNames()
+void TestFormImportDialog::chooseInTheTableOfNames()
 {
     Dialog d;
     TestSupport::WriteFile(d.path, "Name\tFirst\tSecond\n"
                                    "Nobody\t1\t\n"
                                    "Elena Bianchi\tSomeone\t\n"
                                    "Stranger\t2\t\n");
-    d.Click(d.form.ChooseBt);
-    QTableView* names = d.form.NamesSg;
+    d.Click(d.form.chooseButton);
+    QTableView* names = d.form.namesGrid;
     QCOMPARE(d.Rows(), 3);
     QCOMPARE(d.Cell(1, 1), QStringLiteral("Someone"));
     QCOMPARE(d.Cell(1, 3), QStringLiteral("Choose a subject"));
 
-    d.form.ColumnsSg->setFocus();
-    QTest::keyClick(d.form.ColumnsSg, Qt::Key_Tab);
+    d.form.columnsGrid->setFocus();
+    QTest::keyClick(d.form.columnsGrid, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), names);
     QTest::keyClick(names, Qt::Key_Down);
     QTest::keyClick(names, Qt::Key_F2);
@@ -259,11 +259,11 @@ void TestTFormFormImport::chooseInTheTableOfNames()
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(d.Cell(0, 3), QStringLiteral("Leave out its rows"));
 
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
     QVERIFY(!d.form.isVisible());
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 2), 1);
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 3), 2);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 2), 1);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 3), 2);
     QVERIFY(d.form.Summary().contains(QStringLiteral("row 2 (\"Nobody\"): you chose to leave out this name")));
 }
 
@@ -271,19 +271,19 @@ void TestTFormFormImport::chooseInTheTableOfNames()
 // table of columns, the arrows go from column to column, F2 or Alt+Down open
 // the column's list, Tab goes on out of it with the choice kept, and the
 // import reads the columns as the user left them.
-void TestTFormFormImport::chooseColumnsWithTheKeyboard()
+void TestFormImportDialog::chooseColumnsWithTheKeyboard()
 {
     Dialog d;
     TestSupport::WriteFile(d.path, "Name\tFirst\tSecond\n"
                                    "Mario Rossi\t2\t3\n");
-    d.Click(d.form.ChooseBt);
-    QTableView* columns = d.form.ColumnsSg;
+    d.Click(d.form.chooseButton);
+    QTableView* columns = d.form.columnsGrid;
     QCOMPARE(columns->model()->rowCount(), 3);
     QCOMPARE(d.Cell(columns, 1, 2), QStringLiteral("Question 1, answer 1"));
     QCOMPARE(d.Cell(columns, 2, 2), QStringLiteral("Question 1, answer 2"));
 
-    d.form.ChooseBt->setFocus();
-    QTest::keyClick(d.form.ChooseBt, Qt::Key_Tab);
+    d.form.chooseButton->setFocus();
+    QTest::keyClick(d.form.chooseButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), columns);
     QTest::keyClick(columns, Qt::Key_Down);
     QTest::keyClick(columns, Qt::Key_F2);
@@ -310,13 +310,13 @@ void TestTFormFormImport::chooseColumnsWithTheKeyboard()
     QTRY_VERIFY(!holds->view()->isVisible());
     QCOMPARE(d.Cell(columns, 2, 2), QStringLiteral("Question 1, answer 1"));
 
-    d.Click(d.form.OkBb);
+    d.Click(d.form.okButton);
     QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
     QVERIFY(!d.form.isVisible());
     // Mario's first choice is the second column's, his second the first's.
-    QCOMPARE(d.test.desi.GetDesi(1, 1, 1), 3);
-    QCOMPARE(d.test.desi.GetDesi(1, 2, 1), 2);
+    QCOMPARE(d.test.choices.GetChoices(1, 1, 1), 3);
+    QCOMPARE(d.test.choices.GetChoices(1, 2, 1), 2);
 }
 
-KC_TEST_MAIN(TestTFormFormImport)
+KC_TEST_MAIN(TestFormImportDialog)
 #include "test_formimportdialog.moc"

@@ -1,4 +1,3 @@
-#include "picture/palette.h"
 #include "app/mainwindow.h"
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
@@ -6,6 +5,7 @@
 #include "language/interfacelanguage.h"
 #include "pages/informationdialog.h"
 #include "pages/languagedialog.h"
+#include "picture/palette.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -22,21 +22,21 @@
 
 namespace
 {
-// A page that logs its ViewDesc and Draw calls, with the language the
+// A page that logs its ViewDescription and Draw calls, with the language the
 // string table had at that moment.
-class LogPage : public TFormPage
+class LogPage : public PageWidget
 {
 public:
-    LogPage(QStringList& log, const DLanguage& language, const QString& name)
+    LogPage(QStringList& log, const InterfaceLanguage& language, const QString& name)
         : log_(log), language_(language), name_(name)
     {
     }
-    void ViewDesc() override { log_ << name_ + QStringLiteral(" text ") + language_.GetStr(40000); }
+    void ViewDescription() override { log_ << name_ + QStringLiteral(" text ") + language_.GetText(40000); }
     void Draw() override { log_ << name_ + QStringLiteral(" draw"); }
 
 private:
     QStringList& log_;
-    const DLanguage& language_;
+    const InterfaceLanguage& language_;
     QString name_;
 };
 
@@ -47,43 +47,43 @@ const QStringList kPageNames = {QStringLiteral("ques"), QStringLiteral("subj"), 
 // A main window with logging pages and the language dialog over them.
 struct Shell
 {
-    DLanguage language;
-    DTest test;
-    TFormMain form{test, language};
+    InterfaceLanguage language;
+    SociometricTest test;
+    MainWindow form{test, language};
     QStringList log;
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
-    TFormLang* dialog = nullptr;
+    Messages::RealBoxesOnExit realBoxes;
+    LanguageDialog* dialog = nullptr;
 
     explicit Shell(int startLanguage, bool pagesFromMain = false) : language(startLanguage)
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        std::vector<TFormPage*> list;
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        std::vector<PageWidget*> list;
         for (const QString& name : kPageNames)
             list.push_back(new LogPage(log, language, name));
         // Handed over deliberately out of tab order: the dialog must follow
         // the order of the list it was given.
-        TFormPages pages;
-        pages.FormGraphMet = list[6];
-        pages.FormQues = list[0];
-        pages.FormSubj = list[1];
-        pages.FormDesi = list[2];
-        pages.FormGraphBar = list[3];
-        pages.FormGraphTar = list[4];
-        pages.FormGraphSoc = list[5];
+        MainPages pages;
+        pages.metricTablePage = list[6];
+        pages.questionsPage = list[0];
+        pages.subjectsPage = list[1];
+        pages.answersPage = list[2];
+        pages.barGraphPage = list[3];
+        pages.targetDiagramPage = list[4];
+        pages.sociogramPage = list[5];
         form.SetPages(pages);
         if (pagesFromMain)
             list.clear();
-        dialog = new TFormLang(language, form, list, &form);
+        dialog = new LanguageDialog(language, form, list, &form);
     }
 
     QStringList MainTexts() const
     {
         QStringList texts;
-        for (QAction* action : {form.NewAc, form.LoadAc, form.LangAc, form.ExitAc})
+        for (QAction* action : {form.newAction, form.loadAction, form.languageAction, form.exitAction})
             texts << action->toolTip();
-        for (int i = 0; i < form.PageControl->count(); ++i)
-            texts << form.PageControl->tabText(i);
+        for (int i = 0; i < form.pageTabs->count(); ++i)
+            texts << form.pageTabs->tabText(i);
         return texts;
     }
 };
@@ -105,7 +105,7 @@ QStringList ExpectedPageLog(const QString& message)
 }
 } // namespace
 
-class TestTFormLangInfo : public QObject
+class TestLanguageAndInformationDialogs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -118,20 +118,20 @@ private Q_SLOTS:
     void okSwitchesEveryWindowAtOnce()
     {
         QFETCH(bool, pagesFromMain);
-        Shell shell(DLanguage::English, pagesFromMain);
-        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&DLanguage::GetStrEng));
+        Shell shell(InterfaceLanguage::English, pagesFromMain);
+        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&InterfaceLanguage::GetTextEnglish));
 
         shell.dialog->show();
-        QCOMPARE(shell.dialog->Lb->currentItem()->text(), QStringLiteral("English"));
-        shell.dialog->Lb->setCurrentRow(1);
-        QTest::mouseClick(shell.dialog->OkBb, Qt::LeftButton);
+        QCOMPARE(shell.dialog->languageList->currentItem()->text(), QStringLiteral("English"));
+        shell.dialog->languageList->setCurrentRow(1);
+        QTest::mouseClick(shell.dialog->okButton, Qt::LeftButton);
 
-        QVERIFY(shell.language.IsIta());
+        QVERIFY(shell.language.IsItalian());
         QCOMPARE(shell.dialog->result(), int(QDialog::Accepted));
         QVERIFY(!shell.dialog->isVisible());
-        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&DLanguage::GetStrIta));
+        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&InterfaceLanguage::GetTextItalian));
         QCOMPARE(shell.dialog->windowTitle(), QStringLiteral("Seleziona la lingua"));
-        QCOMPARE(shell.dialog->Gb->title(), QStringLiteral("Lingue disponibili"));
+        QCOMPARE(shell.dialog->languageGroup->title(), QStringLiteral("Lingue disponibili"));
         // Every page re-reads its texts in the new language and is redrawn,
         // in tab order.
         QCOMPARE(shell.log, ExpectedPageLog(QStringLiteral("Messaggio")));
@@ -140,29 +140,29 @@ private Q_SLOTS:
         // And back: the list offered the new language, and English returns.
         shell.log.clear();
         shell.dialog->show();
-        QCOMPARE(shell.dialog->Lb->currentRow(), 1);
-        shell.dialog->Lb->setCurrentRow(0);
-        shell.dialog->OkBbClick();
-        QVERIFY(shell.language.IsEng());
-        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&DLanguage::GetStrEng));
+        QCOMPARE(shell.dialog->languageList->currentRow(), 1);
+        shell.dialog->languageList->setCurrentRow(0);
+        shell.dialog->OkButtonClick();
+        QVERIFY(shell.language.IsEnglish());
+        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&InterfaceLanguage::GetTextEnglish));
         QCOMPARE(shell.log, ExpectedPageLog(QStringLiteral("Message")));
     }
 
     void cancelChangesNothing()
     {
-        Shell shell(DLanguage::English);
+        Shell shell(InterfaceLanguage::English);
         shell.dialog->show();
-        shell.dialog->Lb->setCurrentRow(1);
-        QTest::mouseClick(shell.dialog->CancelB, Qt::LeftButton);
+        shell.dialog->languageList->setCurrentRow(1);
+        QTest::mouseClick(shell.dialog->cancelButton, Qt::LeftButton);
 
-        QVERIFY(shell.language.IsEng());
+        QVERIFY(shell.language.IsEnglish());
         QCOMPARE(shell.dialog->result(), int(QDialog::Rejected));
         QVERIFY(!shell.dialog->isVisible());
-        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&DLanguage::GetStrEng));
+        QCOMPARE(shell.MainTexts(), ExpectedMainTexts(&InterfaceLanguage::GetTextEnglish));
         QVERIFY(shell.log.isEmpty());
         // The abandoned choice is not offered again.
         shell.dialog->show();
-        QCOMPARE(shell.dialog->Lb->currentItem()->text(), QStringLiteral("English"));
+        QCOMPARE(shell.dialog->languageList->currentItem()->text(), QStringLiteral("English"));
     }
 
     void showsCurrentLanguageSelected_data()
@@ -170,8 +170,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("title");
-        QTest::newRow("English") << int(DLanguage::English) << 0 << QStringLiteral("Select the language");
-        QTest::newRow("Italian") << int(DLanguage::Italian) << 1 << QStringLiteral("Seleziona la lingua");
+        QTest::newRow("English") << int(InterfaceLanguage::English) << 0 << QStringLiteral("Select the language");
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian) << 1 << QStringLiteral("Seleziona la lingua");
         // A damaged setting: nothing to select until the user picks one.
         QTest::newRow("unsupported") << 7 << -1
                                      << QStringLiteral("Language \"7\" not supported in DLanguage::GetStr()!");
@@ -186,10 +186,10 @@ private Q_SLOTS:
         shell.form.move(10, 10);
         shell.form.resize(760, 560);
         shell.dialog->show();
-        QCOMPARE(shell.dialog->Lb->count(), 2);
-        QCOMPARE(shell.dialog->Lb->item(0)->text(), QStringLiteral("English"));
-        QCOMPARE(shell.dialog->Lb->item(1)->text(), QStringLiteral("Italiano"));
-        QCOMPARE(shell.dialog->Lb->currentRow(), row);
+        QCOMPARE(shell.dialog->languageList->count(), 2);
+        QCOMPARE(shell.dialog->languageList->item(0)->text(), QStringLiteral("English"));
+        QCOMPARE(shell.dialog->languageList->item(1)->text(), QStringLiteral("Italiano"));
+        QCOMPARE(shell.dialog->languageList->currentRow(), row);
         QCOMPARE(shell.dialog->windowTitle(), title);
         // Wider only where the title needs it; the colours' check box below the list.
         QCOMPARE(shell.dialog->height(), 251);
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         Shell shell(7);
         shell.dialog->show();
-        shell.dialog->OkBbClick();
+        shell.dialog->OkButtonClick();
         QCOMPARE(shell.language.GetLanguage(), 7);
         QVERIFY(shell.errors.isEmpty());
     }
@@ -211,23 +211,23 @@ private Q_SLOTS:
     // and keeps them in the settings store for the next run.
     void safeColoursAreAppliedAndStored()
     {
-        Shell shell(DLanguage::English);
+        Shell shell(InterfaceLanguage::English);
         shell.dialog->show();
-        QVERIFY(!shell.dialog->SafeCb->isChecked());
-        QTest::mouseClick(shell.dialog->SafeCb, Qt::LeftButton);
-        shell.dialog->OkBbClick();
-        QVERIFY(DPalette::IsSafe());
+        QVERIFY(!shell.dialog->safeCombo->isChecked());
+        QTest::mouseClick(shell.dialog->safeCombo, Qt::LeftButton);
+        shell.dialog->OkButtonClick();
+        QVERIFY(Palette::IsSafe());
         QVERIFY(shell.log.contains(QStringLiteral("soc draw")));
-        DPalette::Use(false);
-        DPalette::Load();
-        QVERIFY(DPalette::IsSafe());
+        Palette::Use(false);
+        Palette::Load();
+        QVERIFY(Palette::IsSafe());
 
         shell.dialog->show();
-        QVERIFY(shell.dialog->SafeCb->isChecked());
-        QTest::mouseClick(shell.dialog->SafeCb, Qt::LeftButton);
-        shell.dialog->OkBbClick();
-        DPalette::Load();
-        QVERIFY(!DPalette::IsSafe());
+        QVERIFY(shell.dialog->safeCombo->isChecked());
+        QTest::mouseClick(shell.dialog->safeCombo, Qt::LeftButton);
+        shell.dialog->OkButtonClick();
+        Palette::Load();
+        QVERIFY(!Palette::IsSafe());
         QVERIFY(shell.errors.isEmpty());
     }
 
@@ -237,9 +237,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("title");
-        QTest::newRow("English") << int(DLanguage::English) << QStringLiteral("Software version: 1.1.0")
+        QTest::newRow("English") << int(InterfaceLanguage::English) << QStringLiteral("Software version: 1.1.0")
                                  << QStringLiteral("Release date: 18/03/2012") << QStringLiteral("Informations");
-        QTest::newRow("Italian") << int(DLanguage::Italian) << QStringLiteral("Versione software: 1.1.0")
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian) << QStringLiteral("Versione software: 1.1.0")
                                  << QStringLiteral("Data rilascio: 18/03/2012") << QStringLiteral("Informazioni");
     }
     void infoShowsVersionDateAndThanks()
@@ -248,37 +248,37 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, date);
         QFETCH(QString, title);
-        DLanguage lang(language);
+        InterfaceLanguage interfaceLanguage(language);
         QWidget main;
         main.setGeometry(100, 80, 800, 600);
-        TFormInfo info(lang, main, &main);
+        InformationDialog info(interfaceLanguage, main, &main);
         for (int shown = 0; shown < 2; ++shown)
         {
             info.show();
-            QCOMPARE(info.VersSt->text(), version);
-            QCOMPARE(info.DateSt->text(), date);
+            QCOMPARE(info.versionLabel->text(), version);
+            QCOMPARE(info.dateLabel->text(), date);
             QCOMPARE(info.windowTitle(), title);
-            const QStringList lines = info.ThanksMm->toPlainText().split(QLatin1Char('\n'));
+            const QStringList lines = info.thanksText->toPlainText().split(QLatin1Char('\n'));
             QCOMPARE(lines.size(), 3);
             for (const QString& line : lines)
                 QVERIFY(!line.trimmed().isEmpty());
-            QVERIFY(info.EmailLl->text().contains(TFormInfo::Email()));
+            QVERIFY(info.emailLink->text().contains(InformationDialog::Email()));
             QCOMPARE(info.height(), 400);
             QVERIFY(info.width() >= 349);
             QCOMPARE(info.frameGeometry().center(), main.frameGeometry().center());
-            QTest::mouseClick(shown == 0 ? info.OkBb : info.CancelB, Qt::LeftButton);
+            QTest::mouseClick(shown == 0 ? info.okButton : info.cancelButton, Qt::LeftButton);
             QVERIFY(!info.isVisible());
         }
     }
 
     void infoLinkOpensMailto()
     {
-        DLanguage lang(DLanguage::English);
+        InterfaceLanguage interfaceLanguage(InterfaceLanguage::English);
         QStringList errors;
-        DMessages::RealBoxesOnExit realBoxes;
-        DMessages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
+        Messages::RealBoxesOnExit realBoxes;
+        Messages::SetErrorBox([&](const QString&, const QString& text) { errors << text; });
         QWidget main;
-        TFormInfo info(lang, main);
+        InformationDialog info(interfaceLanguage, main);
         QList<QUrl> opened;
         info.SetUrlOpener(
             [&](const QUrl& url)
@@ -287,16 +287,16 @@ private Q_SLOTS:
                 return true;
             });
         info.show();
-        Q_EMIT info.EmailLl->linkActivated(QStringLiteral("mailto:") + TFormInfo::Email());
+        Q_EMIT info.emailLink->linkActivated(QStringLiteral("mailto:") + InformationDialog::Email());
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:kaleidocircle@example.org"))});
 
         // A failing opener is shown naming the handler, and the dialog stays.
         info.SetUrlOpener([](const QUrl&) -> bool { throw std::runtime_error("no mail program"); });
-        info.EmailLlClick();
-        QCOMPARE(errors, QStringList{lang.GetErr(50020, {"TFormInfo::EmailLlClick()"})});
+        info.EmailLinkClick();
+        QCOMPARE(errors, QStringList{interfaceLanguage.GetError(50020, {"TFormInfo::EmailLlClick()"})});
         QVERIFY(info.isVisible());
     }
 };
 
-KC_TEST_MAIN(TestTFormLangInfo)
+KC_TEST_MAIN(TestLanguageAndInformationDialogs)
 #include "test_languageandinformationdialogs.moc"

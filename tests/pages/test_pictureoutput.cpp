@@ -5,9 +5,9 @@
 #include "model/filewriter.h"
 #include "pages/bargraphpage.h"
 #include "pages/metrictablepage.h"
+#include "pages/pictureoutput.h"
 #include "pages/sociogrampage.h"
 #include "pages/targetdiagrampage.h"
-#include "pages/pictureoutput.h"
 #include "tests/testsupport.h"
 
 #include <QPrinter>
@@ -23,29 +23,30 @@ namespace
 // answered by the test.
 struct Pages
 {
-    DLanguage language;
-    DTest test;
+    InterfaceLanguage language;
+    SociometricTest test;
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
-    TFormGraphBar bar{test, language};
-    TFormGraphTar tar{test, language};
-    TFormGraphSoc soc{test, language};
-    TFormGraphMet met{test, language};
+    Messages::RealBoxesOnExit realBoxes;
+    BarGraphPage bar{test, language};
+    TargetDiagramPage target{test, language};
+    SociogramPage sociogram{test, language};
+    MetricTablePage metrics{test, language};
 
-    explicit Pages(int lang = DLanguage::English) : language(lang)
+    explicit Pages(int interfaceLanguage = InterfaceLanguage::English) : language(interfaceLanguage)
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
         BuildClassTest(test);
-        test.subj.Description().SetText(QStringLiteral("Classe 3B"));
-        for (QWidget* page : std::initializer_list<QWidget*>{&bar, &tar, &soc, &met})
+        test.subjects.Description().SetText(QStringLiteral("Classe 3B"));
+        for (QWidget* page : std::initializer_list<QWidget*>{&bar, &target, &sociogram, &metrics})
         {
             page->resize(900, 700);
             page->show();
         }
     }
-    TGraphOutput& Output(int index)
+    PictureOutput& pictureOutput(int index)
     {
-        TGraphOutput* outputs[] = {bar.Output, tar.Output, soc.Output, met.Output};
+        PictureOutput* outputs[] = {bar.pictureOutput, target.pictureOutput, sociogram.pictureOutput,
+                                    metrics.pictureOutput};
         return *outputs[index];
     }
 };
@@ -58,7 +59,7 @@ QSizeF MediaBox(const QByteArray& pdf)
 }
 } // namespace
 
-class TestTGraphOutput : public QObject
+class TestPictureOutput : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +84,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("printed.pdf"));
         Pages p;
-        TGraphOutput& output = p.Output(page);
+        PictureOutput& output = p.pictureOutput(page);
         bool previewed = false;
         output.SetPrintDialog(
             [&](QPrinter& printer)
@@ -93,7 +94,7 @@ private Q_SLOTS:
                 printer.setOutputFileName(file);
                 output.PrintTo(printer);
             });
-        QTest::mouseClick(output.PrintSb, Qt::LeftButton);
+        QTest::mouseClick(output.printButton, Qt::LeftButton);
         QVERIFY(previewed);
         QCOMPARE(p.errors, QStringList());
         const QByteArray pdf = TestSupport::ReadFile(file);
@@ -124,8 +125,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         Pages p;
         const QString path = dir.filePath(name);
-        p.Output(page).SetSaveDialog([&] { return path; });
-        QTest::mouseClick(p.Output(page).SavePicSb, Qt::LeftButton);
+        p.pictureOutput(page).SetSaveDialog([&] { return path; });
+        QTest::mouseClick(p.pictureOutput(page).savePictureButton, Qt::LeftButton);
         QCOMPARE(p.errors, QStringList());
         const QByteArray bytes = TestSupport::ReadFile(path);
         QVERIFY(bytes.startsWith(start));
@@ -146,18 +147,18 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         Pages p;
-        TGraphOutput& output = p.Output(0);
+        PictureOutput& output = p.pictureOutput(0);
         QString answer = dir.filePath(QStringLiteral("missing/bar.svg"));
         output.SetSaveDialog([&] { return answer; });
-        QTest::mouseClick(output.SavePicSb, Qt::LeftButton);
+        QTest::mouseClick(output.savePictureButton, Qt::LeftButton);
         QCOMPARE(p.errors, QStringList{QStringLiteral("Cannot write \"%1\": No such file or directory").arg(answer)});
 
         p.errors.clear();
         answer = dir.filePath(QStringLiteral("earlier.pdf"));
         TestSupport::WriteFile(answer, "an earlier picture");
         {
-            DFileWriter::Fault full(DFileWriter::Step::Write, ENOSPC);
-            QTest::mouseClick(output.SavePicSb, Qt::LeftButton);
+            FileWriter::Fault full(FileWriter::Step::Write, ENOSPC);
+            QTest::mouseClick(output.savePictureButton, Qt::LeftButton);
         }
         QCOMPARE(p.errors, QStringList{QStringLiteral("Cannot write \"%1\": No space left on device").arg(answer)});
         QCOMPARE(TestSupport::ReadFile(answer), QByteArray("an earlier picture"));
@@ -168,7 +169,7 @@ private Q_SLOTS:
         if (!sealed.Seal())
             QSKIP("this process can make no read-only folder");
         answer = QDir(folder).filePath(QStringLiteral("bar.png"));
-        QTest::mouseClick(output.SavePicSb, Qt::LeftButton);
+        QTest::mouseClick(output.savePictureButton, Qt::LeftButton);
         QCOMPARE(p.errors.size(), 1);
         QVERIFY2(p.errors.first().startsWith(QStringLiteral("Cannot write \"%1\": ").arg(answer)),
                  qPrintable(p.errors.first()));
@@ -182,37 +183,38 @@ private Q_SLOTS:
         QTemporaryDir dir;
         Pages p;
         bool asked = false;
-        p.bar.Output->SetSaveDialog(
+        p.bar.pictureOutput->SetSaveDialog(
             [&]
             {
                 asked = true;
                 return QString();
             });
-        QTest::mouseClick(p.bar.Output->SavePicSb, Qt::LeftButton);
+        QTest::mouseClick(p.bar.pictureOutput->savePictureButton, Qt::LeftButton);
         QVERIFY(asked);
         QCOMPARE(p.errors, QStringList());
         QVERIFY(QDir(dir.path()).isEmpty());
 
-        p.test.desi.SetDesi(1, 1, 2, 2); // a subject choosing itself
+        p.test.choices.SetChoices(1, 1, 2, 2); // a subject choosing itself
         bool previewed = false;
-        p.bar.Output->SetPrintDialog([&](QPrinter&) { previewed = true; });
-        QTest::mouseClick(p.bar.Output->PrintSb, Qt::LeftButton);
+        p.bar.pictureOutput->SetPrintDialog([&](QPrinter&) { previewed = true; });
+        QTest::mouseClick(p.bar.pictureOutput->printButton, Qt::LeftButton);
         QVERIFY(!previewed);
-        QCOMPARE(p.errors, QStringList{p.language.GetErr(50090, {2})});
+        QCOMPARE(p.errors, QStringList{p.language.GetError(50090, {2})});
     }
 
     void hintsInBothLanguages()
     {
-        Pages p(DLanguage::Italian);
-        QCOMPARE(p.met.Output->PrintSb->toolTip(), p.language.GetStr(28100));
-        QVERIFY(p.met.Output->PrintSb->toolTip().startsWith(QStringLiteral("Stampa")));
-        p.language.SetLanguage(DLanguage::English);
-        p.soc.ViewDesc();
-        QCOMPARE(p.soc.Output->SavePicSb->toolTip(), DLanguage::GetStrEng(28110));
+        Pages p(InterfaceLanguage::Italian);
+        QCOMPARE(p.metrics.pictureOutput->printButton->toolTip(), p.language.GetText(28100));
+        QVERIFY(p.metrics.pictureOutput->printButton->toolTip().startsWith(QStringLiteral("Stampa")));
+        p.language.SetLanguage(InterfaceLanguage::English);
+        p.sociogram.ViewDescription();
+        QCOMPARE(p.sociogram.pictureOutput->savePictureButton->toolTip(), InterfaceLanguage::GetTextEnglish(28110));
         // Below the metric table's export button, not on it.
-        QVERIFY(p.met.Output->PrintSb->geometry().top() >= p.met.FileExpSb->geometry().bottom());
+        QVERIFY(p.metrics.pictureOutput->printButton->geometry().top() >=
+                p.metrics.fileExportButton->geometry().bottom());
     }
 };
 
-KC_TEST_MAIN(TestTGraphOutput)
+KC_TEST_MAIN(TestPictureOutput)
 #include "test_pictureoutput.moc"

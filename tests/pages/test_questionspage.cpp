@@ -2,8 +2,8 @@
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
-#include "pages/questionspage.h"
 #include "pages/questionoptionsdialog.h"
+#include "pages/questionspage.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -22,20 +22,20 @@ namespace
 // the open dialog answered by the test.
 struct Page
 {
-    DLanguage language{DLanguage::English};
-    DTest test;
-    TFormMain main{test, language};
-    TFormQues page{test, language, main};
+    InterfaceLanguage language{InterfaceLanguage::English};
+    SociometricTest test;
+    MainWindow main{test, language};
+    QuestionsPage page{test, language, main};
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
+    Messages::RealBoxesOnExit realBoxes;
     QString openPath;
     QStringList questions;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 
     Page()
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox(
             [this](const QString&, const QString& text)
             {
                 questions << text;
@@ -48,13 +48,13 @@ struct Page
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&page)); }();
     }
 
-    QTableWidget* Grid() const { return page.StringGrid; }
+    QTableWidget* Grid() const { return page.grid; }
     QString Cell(int row, int column) const
     {
         const QTableWidgetItem* item = Grid()->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
-    QString Summary() const { return page.SumQuesSt->text(); }
+    QString Summary() const { return page.summaryQuestionLabel->text(); }
     QPoint CellCenter(int row, int column) const { return Grid()->visualItemRect(Grid()->item(row, column)).center(); }
     void Click(int row, int column) const
     {
@@ -81,8 +81,8 @@ struct Page
 // A test file whose questions are +, -, + with texts.
 void WriteQuestions(const QString& path)
 {
-    DTest other;
-    DQuesList& list = other.ques.List();
+    SociometricTest other;
+    QuestionList& list = other.questions.List();
     list.SetSize(3, false);
     for (qint32 k = 0; k < 3; ++k)
         list.GetSelected(k).text.UserUpdate(QStringLiteral("Imported %1").arg(k + 1));
@@ -91,7 +91,7 @@ void WriteQuestions(const QString& path)
 }
 } // namespace
 
-class TestTFormQues : public QObject
+class TestQuestionsPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -99,8 +99,8 @@ private Q_SLOTS:
     {
         Page p;
         QCOMPARE(p.Summary(), QStringLiteral("5 questions: 5 positive, 0 negative"));
-        QCOMPARE(p.page.SumGb->title(), QStringLiteral("Summary"));
-        QCOMPARE(p.page.ImportSb->toolTip(), QStringLiteral("Import the questions from another file"));
+        QCOMPARE(p.page.summaryGroup->title(), QStringLiteral("Summary"));
+        QCOMPARE(p.page.importButton->toolTip(), QStringLiteral("Import the questions from another file"));
         QCOMPARE(p.Grid()->rowCount(), 6);
         QCOMPARE(p.Cell(0, 0) + p.Cell(0, 1) + p.Cell(0, 2), QStringLiteral("N.TypeText"));
         QCOMPARE(p.Cell(5, 0) + p.Cell(5, 1), QStringLiteral("5Positive"));
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
         // A hidden page is drawn when it is shown again, not before.
         p.page.hide();
-        p.test.ques.List().SetSize(QStringLiteral("2"));
+        p.test.questions.List().SetSize(QStringLiteral("2"));
         p.page.Draw();
         QCOMPARE(p.Grid()->rowCount(), 6);
         p.page.show();
@@ -135,10 +135,10 @@ private Q_SLOTS:
         QCOMPARE(p.Summary(), QStringLiteral("2 questions: 2 positive, 0 negative"));
 
         // The texts follow the language.
-        DLanguage italian(DLanguage::Italian);
-        TFormQues page(p.test, italian, p.main);
-        QCOMPARE(page.StringGrid->item(0, 1)->text(), QStringLiteral("Tipo"));
-        QCOMPARE(page.SumGb->title(), QStringLiteral("Riepilogo"));
+        InterfaceLanguage italian(InterfaceLanguage::Italian);
+        QuestionsPage page(p.test, italian, p.main);
+        QCOMPARE(page.grid->item(0, 1)->text(), QStringLiteral("Tipo"));
+        QCOMPARE(page.summaryGroup->title(), QStringLiteral("Riepilogo"));
     }
 
     void typeColumnTogglesPolarity()
@@ -158,16 +158,16 @@ private Q_SLOTS:
         p.Grid()->setCurrentCell(1, 2);
         p.Type(QStringLiteral("Who"));
         p.Click(4, 1);
-        QVERIFY(p.test.ques.List().GetSelected(3).type.IsNegative());
-        QVERIFY(p.test.ques.List().GetSelected(3).type.IsChangedByUser());
+        QVERIFY(p.test.questions.List().GetSelected(3).type.IsNegative());
+        QVERIFY(p.test.questions.List().GetSelected(3).type.IsChangedByUser());
         QVERIFY(!p.Editor());
         p.Type(QStringLiteral("Verdi"));
         QCOMPARE(p.Cell(1, 2), QStringLiteral("Who"));
-        QCOMPARE(p.test.ques.List().GetSelected(0).text.ToString(), QStringLiteral("Who"));
+        QCOMPARE(p.test.questions.List().GetSelected(0).text.ToString(), QStringLiteral("Who"));
         QCOMPARE(p.Current(), QPoint(1, 4));
         // Space toggles the selected type cell.
         QTest::keyClick(p.Grid(), Qt::Key_Space);
-        QVERIFY(p.test.ques.List().GetSelected(3).type.IsPositive());
+        QVERIFY(p.test.questions.List().GetSelected(3).type.IsPositive());
 
         // Clicks on the header row and the number column do nothing.
         p.ClickHeader(Qt::Horizontal, 1);
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void typingStoresEveryKey()
     {
         Page p;
-        const DQuesList& list = p.test.ques.List();
+        const QuestionList& list = p.test.questions.List();
         QVERIFY(!p.test.IsChangedByUser());
         p.Type(QStringLiteral("Wo"));
         QCOMPARE(list.GetSelected(0).text.ToString(), QStringLiteral("Wo"));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         Page p;
         const int x = p.Grid()->columnViewportPosition(1) + dx;
         // Start from the other cursor so that a missed move shows.
-        p.page.StringGridMouseMove(hand ? 200 : p.CellCenter(2, 1).x(), 0);
+        p.page.GridMouseMove(hand ? 200 : p.CellCenter(2, 1).x(), 0);
         QTest::mouseMove(p.Grid()->viewport(), QPoint(x, p.CellCenter(row, 0).y()));
         QCOMPARE(p.Grid()->viewport()->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -285,18 +285,18 @@ private Q_SLOTS:
         p.page.SetDialogExec(
             [&](QDialog& dialog)
             {
-                auto& options = static_cast<TFormQuesOpt&>(dialog);
-                shownNumber = options.QuesNumLe->text();
-                options.QuesNumLe->setText(input);
-                options.OkBb->setFocus();
-                options.OkBbClick();
+                auto& options = static_cast<QuestionOptionsDialog&>(dialog);
+                shownNumber = options.questionNumberEdit->text();
+                options.questionNumberEdit->setText(input);
+                options.okButton->setFocus();
+                options.OkButtonClick();
                 // A refused number keeps the dialog open, the focus in the edit.
                 if (!accepted)
-                    [&] { QCOMPARE(options.focusWidget(), options.QuesNumLe); }();
+                    [&] { QCOMPARE(options.focusWidget(), options.questionNumberEdit); }();
                 result = options.result();
                 return result;
             });
-        p.page.OptionsSb->click();
+        p.page.optionsButton->click();
 
         QCOMPARE(shownNumber, QStringLiteral("5"));
         QCOMPARE(result == QDialog::Accepted, accepted);
@@ -304,11 +304,11 @@ private Q_SLOTS:
                  accepted ? QStringList()
                           : QStringList{QStringLiteral("The number of questions must be between \"1\" and \"10\"!")});
         QCOMPARE(p.Grid()->rowCount(), rows);
-        QCOMPARE(p.test.ques.List().GetSize(), rows - 1);
+        QCOMPARE(p.test.questions.List().GetSize(), rows - 1);
         QCOMPARE(p.Summary(), QStringLiteral("%1 questions: %1 positive, 0 negative").arg(rows - 1));
         QCOMPARE(p.Cell(1, 2), QStringLiteral("First"));
-        QCOMPARE(p.test.ques.List().GetSelected(0).text.ToString(), QStringLiteral("First"));
-        QCOMPARE(p.page.FormQuesOpt->windowTitle(), QStringLiteral("Questions options"));
+        QCOMPARE(p.test.questions.List().GetSelected(0).text.ToString(), QStringLiteral("First"));
+        QCOMPARE(p.page.questionOptionsDialog->windowTitle(), QStringLiteral("Questions options"));
     }
 
     void cancelLeavesTheNumber()
@@ -317,13 +317,13 @@ private Q_SLOTS:
         p.page.SetDialogExec(
             [&](QDialog& dialog)
             {
-                auto& options = static_cast<TFormQuesOpt&>(dialog);
-                options.QuesNumLe->setText(QStringLiteral("2"));
-                options.CancelB->click();
+                auto& options = static_cast<QuestionOptionsDialog&>(dialog);
+                options.questionNumberEdit->setText(QStringLiteral("2"));
+                options.cancelButton->click();
                 return options.result();
             });
-        p.page.OptionsSb->click();
-        QCOMPARE(p.test.ques.List().GetSize(), 5);
+        p.page.optionsButton->click();
+        QCOMPARE(p.test.questions.List().GetSize(), 5);
         QVERIFY(!p.test.IsChangedByUser());
     }
 
@@ -340,18 +340,18 @@ private Q_SLOTS:
 
         // Cancelled dialog, then a file that is no test: nothing changes.
         p.openPath.clear();
-        p.page.ImportSb->click();
+        p.page.importButton->click();
         p.openPath = junk;
-        p.page.ImportSb->click();
-        QCOMPARE(p.errors, QStringList{p.language.GetErr(60020, {junk})});
-        QCOMPARE(p.test.ques.List().GetSize(), 5);
+        p.page.importButton->click();
+        QCOMPARE(p.errors, QStringList{p.language.GetError(60020, {junk})});
+        QCOMPARE(p.test.questions.List().GetSize(), 5);
         QCOMPARE(p.Cell(1, 2), QStringLiteral("Mine"));
 
         // The imported questions replace the grid, the editor's text
         // included. No editor is left open with its text selected, where
         // the next key would replace it: F2 goes on from the imported text.
         p.openPath = good;
-        p.page.ImportSb->click();
+        p.page.importButton->click();
         QCOMPARE(p.errors.size(), 1);
         QCOMPARE(p.Grid()->rowCount(), 4);
         QCOMPARE(p.Summary(), QStringLiteral("3 questions: 2 positive, 1 negative"));
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QTest::keyClick(p.Grid(), Qt::Key_F2);
         QCOMPARE(p.Editor()->text(), QStringLiteral("Imported 1"));
         QTest::keyClicks(p.Editor(), QStringLiteral("!"));
-        QCOMPARE(p.test.ques.List().GetSelected(0).text.ToString(), QStringLiteral("Imported 1!"));
+        QCOMPARE(p.test.questions.List().GetSelected(0).text.ToString(), QStringLiteral("Imported 1!"));
         QVERIFY(p.test.IsChangedByUser());
     }
 
@@ -382,35 +382,35 @@ private Q_SLOTS:
         const QString other = dir.filePath(QStringLiteral("other.KalCir"));
         WriteQuestions(other);
         Page p;
-        p.test.ques.List().GetSelected(3).text.UserUpdate(QStringLiteral("Fourth"));
-        p.test.desi.SetDesi(4, 1, 1, 2);
+        p.test.questions.List().GetSelected(3).text.UserUpdate(QStringLiteral("Fourth"));
+        p.test.choices.SetChoices(4, 1, 1, 2);
         p.answer = answer;
         const QByteArray before = p.test.file.ToBytes();
         p.openPath = other;
         p.page.SetDialogExec(
             [&](QDialog& dialog)
             {
-                auto& options = static_cast<TFormQuesOpt&>(dialog);
-                options.QuesNumLe->setText(QStringLiteral("3"));
-                options.OkBbClick();
+                auto& options = static_cast<QuestionOptionsDialog&>(dialog);
+                options.questionNumberEdit->setText(QStringLiteral("3"));
+                options.OkButtonClick();
                 return options.result();
             });
         if (import)
-            p.page.ImportSb->click();
+            p.page.importButton->click();
         else
-            p.page.OptionsSb->click();
+            p.page.optionsButton->click();
 
         QCOMPARE(p.questions.size(), 1);
         QVERIFY(p.questions[0].contains(
             import ? QStringLiteral("- questions 4 to 5 are removed with their texts and 1 answers")
                    : QStringLiteral("Question 4: \"Fourth\", answers: 1")));
         if (answer == QMessageBox::Yes)
-            QCOMPARE(p.test.ques.List().GetSize(), 3);
+            QCOMPARE(p.test.questions.List().GetSize(), 3);
         else
             QCOMPARE(p.test.file.ToBytes(), before);
         QVERIFY(p.errors.isEmpty());
     }
 };
 
-KC_TEST_MAIN(TestTFormQues)
+KC_TEST_MAIN(TestQuestionsPage)
 #include "test_questionspage.moc"

@@ -3,9 +3,9 @@
 #include "document/sociometrictest.h"
 #include "kit/messages.h"
 #include "language/interfacelanguage.h"
-#include "pages/subjectspage.h"
 #include "pages/namesimportdialog.h"
 #include "pages/subjectoptionsdialog.h"
+#include "pages/subjectspage.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -31,12 +31,12 @@ namespace
 // dialog answered by the test.
 struct Page
 {
-    DLanguage language;
-    DTest test;
-    TFormMain main{test, language};
-    TFormSubj page{test, language, main};
+    InterfaceLanguage language;
+    SociometricTest test;
+    MainWindow main{test, language};
+    SubjectsPage page{test, language, main};
     QStringList errors;
-    DMessages::RealBoxesOnExit realBoxes;
+    Messages::RealBoxesOnExit realBoxes;
     QStringList questions;
     // The first line of every question asked.
     QStringList Asked() const
@@ -51,10 +51,10 @@ struct Page
     // Fills the dialog and presses a button instead of the user.
     std::function<void(QDialog&)> user;
 
-    explicit Page(int lang = DLanguage::English) : language(lang)
+    explicit Page(int languageNumber = InterfaceLanguage::English) : language(languageNumber)
     {
-        DMessages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
-        DMessages::SetQuestionBox(
+        Messages::SetErrorBox([this](const QString&, const QString& text) { errors << text; });
+        Messages::SetQuestionBox(
             [this](const QString&, const QString& text)
             {
                 questions << text;
@@ -77,8 +77,8 @@ struct Page
         return QTest::qWaitForWindowExposed(&page);
     }
 
-    DSubjList& List() { return test.subj.List(); }
-    QTableWidget* Grid() { return page.StringGrid; }
+    SubjectList& List() { return test.subjects.List(); }
+    QTableWidget* Grid() { return page.grid; }
     QString Cell(int row, int column) { return Grid()->item(row, column)->text(); }
 
     void Click(int row, int column)
@@ -110,9 +110,9 @@ struct Page
     {
         for (int k = 0; k < count; ++k)
         {
-            DSubjElem& s = List().GetSelected(k);
-            s.appe.Surname().UserUpdate(QStringLiteral("S%1").arg(k + 1));
-            s.appe.Name().UserUpdate(QStringLiteral("N%1").arg(k + 1));
+            SubjectRecord& s = List().GetSelected(k);
+            s.name.Surname().UserUpdate(QStringLiteral("S%1").arg(k + 1));
+            s.name.Name().UserUpdate(QStringLiteral("N%1").arg(k + 1));
             s.note.UserUpdate(QStringLiteral("note %1").arg(k + 1));
             if (k % 2)
                 s.sex.Invert();
@@ -122,8 +122,8 @@ struct Page
     QStringList Surnames()
     {
         QStringList names;
-        for (const DSubjElem& s : List().Get())
-            names << s.appe.Surname().ToString();
+        for (const SubjectRecord& s : List().Get())
+            names << s.name.Surname().ToString();
         return names;
     }
 };
@@ -142,45 +142,46 @@ QString RangeError()
 }
 } // namespace
 
-class TestTFormSubj : public QObject
+class TestSubjectsPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void showingFillsThePage_data()
     {
-        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("languageNumber");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("English") << int(DLanguage::English) << QStringList{"N.", "Surname", "Name", "Sex", "Note"}
+        QTest::newRow("English") << int(InterfaceLanguage::English)
+                                 << QStringList{"N.", "Surname", "Name", "Sex", "Note"}
                                  << "10 subjects: 9 female, 1 male";
-        QTest::newRow("Italian") << int(DLanguage::Italian)
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian)
                                  << QStringList{"N\u00B0", "Cognome", "Nome", "Sesso", "Note"}
                                  << "10 soggetti: 9 femmine, 1 maschi";
     }
     void showingFillsThePage()
     {
-        QFETCH(int, lang);
+        QFETCH(int, languageNumber);
         QFETCH(QStringList, header);
         QFETCH(QString, summary);
-        Page p(lang);
-        p.test.subj.Description().SetText(QStringLiteral("Class 3B"));
-        p.List().GetSelected(1).appe.Surname().SetText(QStringLiteral("Oak"));
+        Page p(languageNumber);
+        p.test.subjects.Description().SetText(QStringLiteral("Class 3B"));
+        p.List().GetSelected(1).name.Surname().SetText(QStringLiteral("Oak"));
         p.List().GetSelected(1).sex.SetValue(1, false);
         QVERIFY(p.Show());
 
-        QCOMPARE(p.page.SumSt->text(), summary);
-        QCOMPARE(p.page.DscEd->text(), QStringLiteral("Class 3B"));
-        QCOMPARE(p.page.SumGb->title(), p.language.GetStr(12000));
-        QCOMPARE(p.page.ImpClipSb->toolTip(), p.language.GetStr(12050));
+        QCOMPARE(p.page.summaryLabel->text(), summary);
+        QCOMPARE(p.page.descriptionEdit->text(), QStringLiteral("Class 3B"));
+        QCOMPARE(p.page.summaryGroup->title(), p.language.GetText(12000));
+        QCOMPARE(p.page.importClipboardButton->toolTip(), p.language.GetText(12050));
         QCOMPARE(p.Grid()->rowCount(), 11);
         for (int column = 0; column < 5; ++column)
             QCOMPARE(p.Cell(0, column), header.at(column));
-        QCOMPARE(p.Cell(10, TFormSubj::ColNumber), QStringLiteral("10"));
-        QCOMPARE(p.Cell(2, TFormSubj::ColSurname), QStringLiteral("Oak"));
-        QCOMPARE(p.Cell(2, TFormSubj::ColSex), p.language.GetStr(40130));
+        QCOMPARE(p.Cell(10, SubjectsPage::ColumnNumber), QStringLiteral("10"));
+        QCOMPARE(p.Cell(2, SubjectsPage::ColumnSurname), QStringLiteral("Oak"));
+        QCOMPARE(p.Cell(2, SubjectsPage::ColumnSex), p.language.GetText(40130));
         // The cursor starts on the first surname, selected, not opened.
         QCOMPARE(p.Grid()->currentRow(), 1);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColSurname));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnSurname));
         QVERIFY(!p.Editor());
         QCOMPARE(p.Grid()->verticalHeader()->minimumWidth(), 30);
         for (int column = 1; column < 5; ++column)
@@ -188,7 +189,7 @@ private Q_SLOTS:
         // Row 0 and column 0 are shown by the grid's own headers, which do
         // not scroll away.
         QVERIFY(p.Grid()->isRowHidden(0) && p.Grid()->isColumnHidden(0));
-        QCOMPARE(p.Grid()->horizontalHeaderItem(TFormSubj::ColNote)->text(), header.at(TFormSubj::ColNote));
+        QCOMPARE(p.Grid()->horizontalHeaderItem(SubjectsPage::ColumnNote)->text(), header.at(SubjectsPage::ColumnNote));
         QCOMPARE(p.Grid()->verticalHeaderItem(10)->text(), QStringLiteral("10"));
         // Showing the page wrote the description back: no change by the user.
         QVERIFY(!p.test.IsChangedByUser());
@@ -205,41 +206,41 @@ private Q_SLOTS:
         Page p;
         QVERIFY(p.Show());
         // A click toggles the cell and selects it.
-        p.Click(3, TFormSubj::ColSex);
-        QCOMPARE(p.Cell(3, TFormSubj::ColSex), QStringLiteral("Male"));
+        p.Click(3, SubjectsPage::ColumnSex);
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSex), QStringLiteral("Male"));
         QVERIFY(!p.List().GetSelected(2).sex.IsFemale());
         QVERIFY(p.List().GetSelected(2).sex.IsChangedByUser());
-        QCOMPARE(p.page.SumSt->text(), QStringLiteral("10 subjects: 9 female, 1 male"));
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColSex));
+        QCOMPARE(p.page.summaryLabel->text(), QStringLiteral("10 subjects: 9 female, 1 male"));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnSex));
         // A letter typed there changes nothing and moves nowhere; Space
         // toggles back.
         QTest::keyClicks(p.Grid(), QStringLiteral("s"));
         QCOMPARE(p.Grid()->currentRow(), 3);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColSex));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnSex));
         QVERIFY(!p.List().GetSelected(2).sex.IsFemale());
         QTest::keyClick(p.Grid(), Qt::Key_Space);
         QVERIFY(p.List().GetSelected(2).sex.IsFemale());
-        QCOMPARE(p.Cell(3, TFormSubj::ColSex), QStringLiteral("Female"));
-        QCOMPARE(p.page.SumSt->text(), QStringLiteral("10 subjects: 10 female, 0 male"));
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSex), QStringLiteral("Female"));
+        QCOMPARE(p.page.summaryLabel->text(), QStringLiteral("10 subjects: 10 female, 0 male"));
 
         // Arrows and Tab pass the sex column without toggling it.
-        p.Grid()->setCurrentCell(4, TFormSubj::ColName);
+        p.Grid()->setCurrentCell(4, SubjectsPage::ColumnName);
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left})
             QTest::keyClick(p.Grid(), key);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColSex));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnSex));
         QTest::keyClick(p.Grid(), Qt::Key_Tab);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColNote));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnNote));
         QTest::keyClick(p.Grid(), Qt::Key_Backtab);
         QTest::keyClick(p.Grid(), Qt::Key_Backtab);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColName));
-        for (const DSubjElem& s : p.List().Get())
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnName));
+        for (const SubjectRecord& s : p.List().Get())
             QVERIFY(s.sex.IsFemale());
 
         // The fixed cells are not entered either, and change nothing.
         p.ClickHeader(Qt::Vertical, 5);
-        p.ClickHeader(Qt::Horizontal, TFormSubj::ColSex);
+        p.ClickHeader(Qt::Horizontal, SubjectsPage::ColumnSex);
         QCOMPARE(p.Grid()->currentRow(), 4);
-        QCOMPARE(p.Cell(5, TFormSubj::ColNumber), QStringLiteral("5"));
+        QCOMPARE(p.Cell(5, SubjectsPage::ColumnNumber), QStringLiteral("5"));
         QVERIFY(p.List().GetSelected(4).sex.IsFemale());
 
         // The pointer turns into a hand over the sex column only.
@@ -249,16 +250,16 @@ private Q_SLOTS:
             QTest::mouseMove(p.Grid()->viewport(), at);
             return p.Grid()->viewport()->cursor().shape();
         };
-        QCOMPARE(cursorAt(TFormSubj::ColSex), Qt::PointingHandCursor);
-        QCOMPARE(cursorAt(TFormSubj::ColNote), Qt::ArrowCursor);
+        QCOMPARE(cursorAt(SubjectsPage::ColumnSex), Qt::PointingHandCursor);
+        QCOMPARE(cursorAt(SubjectsPage::ColumnNote), Qt::ArrowCursor);
     }
 
     void typingStoresEveryKey_data()
     {
         QTest::addColumn<int>("column");
-        QTest::newRow("surname") << int(TFormSubj::ColSurname);
-        QTest::newRow("name") << int(TFormSubj::ColName);
-        QTest::newRow("note") << int(TFormSubj::ColNote);
+        QTest::newRow("surname") << int(SubjectsPage::ColumnSurname);
+        QTest::newRow("name") << int(SubjectsPage::ColumnName);
+        QTest::newRow("note") << int(SubjectsPage::ColumnNote);
     }
     void typingStoresEveryKey()
     {
@@ -269,10 +270,10 @@ private Q_SLOTS:
         p.page.SetHost(&p.main);
         const auto stored = [&]
         {
-            const DSubjElem& s = p.List().GetSelected(1);
-            return column == TFormSubj::ColSurname ? s.appe.Surname().ToString()
-                   : column == TFormSubj::ColName  ? s.appe.Name().ToString()
-                                                   : s.note.ToString();
+            const SubjectRecord& s = p.List().GetSelected(1);
+            return column == SubjectsPage::ColumnSurname ? s.name.Surname().ToString()
+                   : column == SubjectsPage::ColumnName  ? s.name.Name().ToString()
+                                                         : s.note.ToString();
         };
         const QString old = stored();
         p.Grid()->setCurrentCell(2, column);
@@ -309,7 +310,7 @@ private Q_SLOTS:
         p.main.UndoStack()->undo();
         QCOMPARE(stored(), old);
         // The other subjects are untouched.
-        QCOMPARE(p.List().GetSelected(0).appe.ToString(true), QStringLiteral("S1 N1"));
+        QCOMPARE(p.List().GetSelected(0).name.ToString(true), QStringLiteral("S1 N1"));
         QCOMPARE(p.List().GetSelected(2).note.ToString(), QStringLiteral("note 3"));
         QCOMPARE(p.errors, QStringList());
     }
@@ -337,7 +338,7 @@ private Q_SLOTS:
         QTest::keyClick(p.Grid(), Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(p.Grid()->currentRow(), 1);
         // A double click goes on with the text.
-        const QRect cell = p.Grid()->visualItemRect(p.Grid()->item(1, TFormSubj::ColSurname));
+        const QRect cell = p.Grid()->visualItemRect(p.Grid()->item(1, SubjectsPage::ColumnSurname));
         QTest::mouseClick(p.Grid()->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(p.Grid()->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(p.Editor());
@@ -345,7 +346,7 @@ private Q_SLOTS:
         // Tab keeps the text too and selects the next cell.
         QTest::keyClick(p.Editor(), Qt::Key_Tab);
         QVERIFY(!p.Editor());
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColName));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnName));
         QCOMPARE(p.Surnames().mid(0, 2), (QStringList{"BianchiX", "Verdi"}));
         QCOMPARE(p.main.UndoStack()->count(), 3);
     }
@@ -357,12 +358,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        QTest::newRow("right from the name") << int(TFormSubj::ColName) << int(Qt::Key_Right) << int(TFormSubj::ColSex);
-        QTest::newRow("left from the note") << int(TFormSubj::ColNote) << int(Qt::Key_Left) << int(TFormSubj::ColSex);
+        QTest::newRow("right from the name")
+            << int(SubjectsPage::ColumnName) << int(Qt::Key_Right) << int(SubjectsPage::ColumnSex);
+        QTest::newRow("left from the note")
+            << int(SubjectsPage::ColumnNote) << int(Qt::Key_Left) << int(SubjectsPage::ColumnSex);
         QTest::newRow("right from the surname")
-            << int(TFormSubj::ColSurname) << int(Qt::Key_Right) << int(TFormSubj::ColName);
+            << int(SubjectsPage::ColumnSurname) << int(Qt::Key_Right) << int(SubjectsPage::ColumnName);
         QTest::newRow("left from the surname")
-            << int(TFormSubj::ColSurname) << int(Qt::Key_Left) << int(TFormSubj::ColSurname);
+            << int(SubjectsPage::ColumnSurname) << int(Qt::Key_Left) << int(SubjectsPage::ColumnSurname);
     }
     void arrowKeysLeaveTheEditor()
     {
@@ -379,26 +382,26 @@ private Q_SLOTS:
         QCOMPARE(p.Grid()->currentRow(), 3);
         QCOMPARE(p.Grid()->currentColumn(), to);
         QVERIFY(p.List().GetSelected(2).sex.IsFemale());
-        QCOMPARE(p.Cell(3, TFormSubj::ColSex), QStringLiteral("Female"));
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSex), QStringLiteral("Female"));
     }
 
     void pageUpStopsBelowTheHeader()
     {
         Page p;
         QVERIFY(p.Show());
-        p.Grid()->setCurrentCell(8, TFormSubj::ColName);
+        p.Grid()->setCurrentCell(8, SubjectsPage::ColumnName);
         QTest::keyClick(p.Grid(), Qt::Key_PageUp);
         QCOMPARE(p.Grid()->currentRow(), 1);
-        QCOMPARE(p.Grid()->currentColumn(), int(TFormSubj::ColName));
+        QCOMPARE(p.Grid()->currentColumn(), int(SubjectsPage::ColumnName));
     }
 
     void descriptionIsStoredAsTyped()
     {
         Page p;
         QVERIFY(p.Show());
-        QTest::keyClicks(p.page.DscEd, QStringLiteral("3B"));
-        QCOMPARE(p.test.subj.Description().ToString(), QStringLiteral("3B"));
-        QVERIFY(p.test.subj.IsChangedByUser());
+        QTest::keyClicks(p.page.descriptionEdit, QStringLiteral("3B"));
+        QCOMPARE(p.test.subjects.Description().ToString(), QStringLiteral("3B"));
+        QVERIFY(p.test.subjects.IsChangedByUser());
     }
 
     // The description field holds every code unit a stored text may have,
@@ -407,24 +410,24 @@ private Q_SLOTS:
     void descriptionIsKeptWhole()
     {
         Page p;
-        const QString stored = QStringLiteral("Line one\r\nLine two") + QString(DElemString::kMaxLength - 18, u'x');
-        p.test.subj.Description().SetText(stored);
+        const QString stored = QStringLiteral("Line one\r\nLine two") + QString(StoredText::kMaxLength - 18, u'x');
+        p.test.subjects.Description().SetText(stored);
         QVERIFY(p.Show());
-        QCOMPARE(p.page.DscEd->text().size(), stored.size());
-        QCOMPARE(p.test.subj.Description().ToString(), stored);
+        QCOMPARE(p.page.descriptionEdit->text().size(), stored.size());
+        QCOMPARE(p.test.subjects.Description().ToString(), stored);
         QVERIFY(!p.test.IsChangedByUser());
 
-        p.page.DscEd->setFocus();
-        QTest::keyClick(p.page.DscEd, Qt::Key_End);
-        QTest::keyClick(p.page.DscEd, Qt::Key_Backspace);
-        QTest::keyClicks(p.page.DscEd, QStringLiteral("!"));
-        QCOMPARE(p.test.subj.Description().ToString(), stored.chopped(1) + u'!');
+        p.page.descriptionEdit->setFocus();
+        QTest::keyClick(p.page.descriptionEdit, Qt::Key_End);
+        QTest::keyClick(p.page.descriptionEdit, Qt::Key_Backspace);
+        QTest::keyClicks(p.page.descriptionEdit, QStringLiteral("!"));
+        QCOMPARE(p.test.subjects.Description().ToString(), stored.chopped(1) + u'!');
         QVERIFY(p.test.IsChangedByUser());
 
         QApplication::clipboard()->setText(QStringLiteral("3B\r\nmorning\n"));
-        p.page.DscEd->selectAll();
-        QTest::keyClick(p.page.DscEd, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.test.subj.Description().ToString(), QStringLiteral("3Bmorning"));
+        p.page.descriptionEdit->selectAll();
+        QTest::keyClick(p.page.descriptionEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.test.subjects.Description().ToString(), QStringLiteral("3Bmorning"));
     }
 
     void optionsDialogSetsTheNumber_data()
@@ -461,30 +464,30 @@ private Q_SLOTS:
         bool open = false;
         p.user = [&](QDialog& dialog)
         {
-            auto& opt = static_cast<TFormSubjOpt&>(dialog);
-            shown = opt.NumLe->text();
-            opt.NumLe->setText(typed);
-            opt.OkBbClick();
-            open = opt.result() != QDialog::Accepted;
+            auto& options = static_cast<SubjectOptionsDialog&>(dialog);
+            shown = options.numberEdit->text();
+            options.numberEdit->setText(typed);
+            options.OkButtonClick();
+            open = options.result() != QDialog::Accepted;
         };
-        p.page.OptionsSb->click();
+        p.page.optionsButton->click();
 
         QCOMPARE(shown, QStringLiteral("10"));
-        QCOMPARE(p.page.FormSubjOpt->windowTitle(), QStringLiteral("Subjects options"));
+        QCOMPARE(p.page.subjectOptionsDialog->windowTitle(), QStringLiteral("Subjects options"));
         QCOMPARE(p.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(p.Asked(), asked);
         // A refused number or a "no" keeps the dialog open for a correction.
         QCOMPARE(open, !error.isEmpty() || answer != QMessageBox::Yes);
         QCOMPARE(p.List().GetSize(), count);
         QCOMPARE(p.Grid()->rowCount(), count + 1);
-        QCOMPARE(p.Cell(count, TFormSubj::ColNumber), QString::number(count));
-        QCOMPARE(p.page.SumSt->text(), p.List().SummaryText());
+        QCOMPARE(p.Cell(count, SubjectsPage::ColumnNumber), QString::number(count));
+        QCOMPARE(p.page.summaryLabel->text(), p.List().SummaryText());
         // The first subjects keep their data; new ones are empty.
         const int kept = qMin(count, 10);
         QCOMPARE(p.Surnames().mid(0, kept), Numbered(QStringLiteral("S"), 1, kept));
-        QCOMPARE(p.Cell(kept, TFormSubj::ColNote), QStringLiteral("note %1").arg(kept));
+        QCOMPARE(p.Cell(kept, SubjectsPage::ColumnNote), QStringLiteral("note %1").arg(kept));
         if (count > 10)
-            QCOMPARE(p.Cell(count, TFormSubj::ColSurname), QString());
+            QCOMPARE(p.Cell(count, SubjectsPage::ColumnSurname), QString());
     }
 
     void cancelledDialogsChangeNothing()
@@ -494,8 +497,8 @@ private Q_SLOTS:
         QVERIFY(p.Show());
         QGuiApplication::clipboard()->setText(QStringLiteral("Oak, Pine\n"));
         p.user = [](QDialog& dialog) { dialog.reject(); };
-        p.page.OptionsSb->click();
-        p.page.ImpClipSb->click();
+        p.page.optionsButton->click();
+        p.page.importClipboardButton->click();
         QCOMPARE(p.List().GetSize(), 10);
         QCOMPARE(p.Surnames(), Numbered(QStringLiteral("S"), 1, 10));
         QVERIFY(p.errors.isEmpty());
@@ -563,14 +566,14 @@ private Q_SLOTS:
         bool accepted = false;
         p.user = [&](QDialog& dialog)
         {
-            auto& imp = static_cast<TFormSubjImp&>(dialog);
-            shownFormat = imp.OrderCb->currentIndex();
-            shownText = imp.NamesMm->toPlainText();
-            imp.OrderCb->setCurrentIndex(format);
-            imp.OkBbClick();
-            accepted = imp.result() == QDialog::Accepted;
+            auto& namesImport = static_cast<NamesImportDialog&>(dialog);
+            shownFormat = namesImport.orderCombo->currentIndex();
+            shownText = namesImport.namesText->toPlainText();
+            namesImport.orderCombo->setCurrentIndex(format);
+            namesImport.OkButtonClick();
+            accepted = namesImport.result() == QDialog::Accepted;
         };
-        p.page.ImpClipSb->click();
+        p.page.importClipboardButton->click();
 
         QCOMPARE(shownFormat, 0);
         QCOMPARE(shownText, text);
@@ -582,15 +585,15 @@ private Q_SLOTS:
             QCOMPARE(p.test.file.ToBytes(), before);
         QCOMPARE(p.Surnames(), surnames);
         QCOMPARE(p.Grid()->rowCount(), surnames.size() + 1);
-        QCOMPARE(p.Cell(1, TFormSubj::ColSurname), surnames.first());
-        QCOMPARE(p.page.SumSt->text(), p.List().SummaryText());
+        QCOMPARE(p.Cell(1, SubjectsPage::ColumnSurname), surnames.first());
+        QCOMPARE(p.page.summaryLabel->text(), p.List().SummaryText());
         if (named)
         {
             // S2, wherever it is now, keeps sex and note.
-            const std::vector<DSubjElem>& subjects = p.List().Get();
-            const auto s2 =
-                std::find_if(subjects.begin(), subjects.end(),
-                             [](const DSubjElem& s) { return s.appe.Surname().ToString() == QStringLiteral("S2"); });
+            const std::vector<SubjectRecord>& subjects = p.List().Get();
+            const auto s2 = std::find_if(subjects.begin(), subjects.end(),
+                                         [](const SubjectRecord& s)
+                                         { return s.name.Surname().ToString() == QStringLiteral("S2"); });
             QVERIFY(s2 != subjects.end());
             QCOMPARE(s2->note.ToString(), QStringLiteral("note 2"));
             QVERIFY(!s2->sex.IsFemale());
@@ -604,19 +607,19 @@ private Q_SLOTS:
         Page p;
         p.page.SetHost(&p.main);
         p.NameSubjects(10);
-        DTest& t = p.test;
+        SociometricTest& t = p.test;
         // Subject k chooses k + 1 (10 chooses 1); positions, a pin and a pair
         // on subject 3.
         for (int k = 1; k <= 10; ++k)
-            t.desi.SetDesi(1, 1, k, k % 10 + 1);
-        t.subj.List().GetSelected(2).soci.acceptance.Set(true, 111, 222);
-        DGraphSocPins pins;
+            t.choices.SetChoices(1, 1, k, k % 10 + 1);
+        t.subjects.List().GetSelected(2).box.acceptance.Set(true, 111, 222);
+        SociogramPins pins;
         pins.Set(true, 3, true);
         t.SetPins(pins, true);
-        DGroupSettings groups;
+        GroupSettings groups;
         groups.together = {{3, 5}};
         groups.apart = {{2, 3}};
-        DGroupRecord::Store(t, groups, true);
+        GroupRecord::Store(t, groups, true);
         QVERIFY(p.Show());
         const QByteArray before = t.file.ToBytes();
 
@@ -627,10 +630,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(lines.join(u'\n'));
         p.user = [](QDialog& dialog)
         {
-            auto& imp = static_cast<TFormSubjImp&>(dialog);
-            QTest::mouseClick(imp.OkBb, Qt::LeftButton);
+            auto& namesImport = static_cast<NamesImportDialog&>(dialog);
+            QTest::mouseClick(namesImport.okButton, Qt::LeftButton);
         };
-        p.page.ImpClipSb->click();
+        p.page.importClipboardButton->click();
 
         QCOMPARE(p.errors, QStringList());
         QCOMPARE(p.questions.size(), 1);
@@ -641,27 +644,27 @@ private Q_SLOTS:
                  qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral("- sex: no line writes one")), qPrintable(question));
         QCOMPARE(p.List().GetSize(), 11);
-        QCOMPARE(p.Cell(3, TFormSubj::ColSurname), QStringLiteral("New"));
-        QCOMPARE(p.Cell(4, TFormSubj::ColSurname), QStringLiteral("S3"));
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSurname), QStringLiteral("New"));
+        QCOMPARE(p.Cell(4, SubjectsPage::ColumnSurname), QStringLiteral("S3"));
         // The newcomer has given nothing and nobody chose them.
         for (int k = 1; k <= 11; ++k)
-            QVERIFY(t.desi.GetDesi(1, 1, k) != 3);
-        QCOMPARE(t.desi.GetDesi(1, 1, 3), 0);
+            QVERIFY(t.choices.GetChoices(1, 1, k) != 3);
+        QCOMPARE(t.choices.GetChoices(1, 1, 3), 0);
         // S2 chose S3, now number 4; S3 chose S4, now 5; S10 chose S1.
-        QCOMPARE(t.desi.GetDesi(1, 1, 2), 4);
-        QCOMPARE(t.desi.GetDesi(1, 1, 4), 5);
-        QCOMPARE(t.desi.GetDesi(1, 1, 11), 1);
+        QCOMPARE(t.choices.GetChoices(1, 1, 2), 4);
+        QCOMPARE(t.choices.GetChoices(1, 1, 4), 5);
+        QCOMPARE(t.choices.GetChoices(1, 1, 11), 1);
         // Sex, note, position, pin and pairs went along.
-        const DSubjElem& s3 = p.List().GetSelected(3);
+        const SubjectRecord& s3 = p.List().GetSelected(3);
         QCOMPARE(s3.note.ToString(), QStringLiteral("note 3"));
-        QCOMPARE(s3.soci.acceptance.Get(), QPoint(111, 222));
+        QCOMPARE(s3.box.acceptance.Get(), QPoint(111, 222));
         QVERIFY(!p.List().GetSelected(4).sex.IsFemale()); // S4
         QVERIFY(p.List().GetSelected(2).sex.IsFemale());  // the newcomer
         QVERIFY(t.Pins().Is(true, 4));
         QVERIFY(!t.Pins().Is(true, 3));
-        const DGroupSettings moved = DGroupRecord::Load(t);
-        QCOMPARE(moved.together, (std::vector<DGroupSettings::Pair>{{4, 6}}));
-        QCOMPARE(moved.apart, (std::vector<DGroupSettings::Pair>{{2, 4}}));
+        const GroupSettings moved = GroupRecord::Load(t);
+        QCOMPARE(moved.together, (std::vector<GroupSettings::Pair>{{4, 6}}));
+        QCOMPARE(moved.apart, (std::vector<GroupSettings::Pair>{{2, 4}}));
         // One step, undone whole.
         QCOMPARE(p.main.UndoStack()->count(), 1);
         p.main.UndoStack()->undo();
@@ -670,19 +673,19 @@ private Q_SLOTS:
 
     void importDialogOpensWithTheClipboardText()
     {
-        DLanguage language(DLanguage::Italian);
-        DTest test;
-        TFormSubjImp imp(test, language);
+        InterfaceLanguage language(InterfaceLanguage::Italian);
+        SociometricTest test;
+        NamesImportDialog namesImport(test, language);
         QGuiApplication::clipboard()->setText(QStringLiteral("Rossi, Anna"));
-        imp.FormShow();
-        imp.OrderCb->setCurrentIndex(3);
+        namesImport.FormShow();
+        namesImport.orderCombo->setCurrentIndex(3);
         QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
-        imp.FormShow();
-        QCOMPARE(imp.NamesMm->toPlainText(), QString());
-        QCOMPARE(imp.OrderCb->count(), 6);
-        QCOMPARE(imp.OrderCb->currentIndex(), 0);
-        QCOMPARE(imp.windowTitle(), language.GetStr(13000));
-        QCOMPARE(imp.OrderGb->title(), language.GetStr(13200));
+        namesImport.FormShow();
+        QCOMPARE(namesImport.namesText->toPlainText(), QString());
+        QCOMPARE(namesImport.orderCombo->count(), 6);
+        QCOMPARE(namesImport.orderCombo->currentIndex(), 0);
+        QCOMPARE(namesImport.windowTitle(), language.GetText(13000));
+        QCOMPARE(namesImport.orderGroup->title(), language.GetText(13200));
     }
 
     void fileImportReplacesTheGroup()
@@ -692,37 +695,37 @@ private Q_SLOTS:
         const QString junk = dir.filePath(QStringLiteral("junk.KalCir"));
         TestSupport::WriteFile(junk, QByteArray(200, 'x'));
         {
-            DTest other;
-            other.subj.Description().UserUpdate(QStringLiteral("Class 4A"));
-            other.subj.List().SetSize(3, true);
-            other.subj.List().GetSelected(2).appe.Surname().UserUpdate(QStringLiteral("Elm"));
-            other.subj.List().GetSelected(2).sex.Invert();
+            SociometricTest other;
+            other.subjects.Description().UserUpdate(QStringLiteral("Class 4A"));
+            other.subjects.List().SetSize(3, true);
+            other.subjects.List().GetSelected(2).name.Surname().UserUpdate(QStringLiteral("Elm"));
+            other.subjects.List().GetSelected(2).sex.Invert();
             other.file.Write(path);
         }
         Page p;
         p.NameSubjects(10);
-        p.test.subj.Description().UserUpdate(QStringLiteral("Class 3B"));
+        p.test.subjects.Description().UserUpdate(QStringLiteral("Class 3B"));
         QVERIFY(p.Show());
 
         // A cancelled dialog and a file that is no test change nothing.
-        p.page.ImpFileSb->click();
+        p.page.importFileButton->click();
         p.openPath = junk;
-        p.page.ImpFileSb->click();
-        QCOMPARE(p.errors, QStringList{p.language.GetErr(60020, {junk})});
+        p.page.importFileButton->click();
+        QCOMPARE(p.errors, QStringList{p.language.GetError(60020, {junk})});
         QCOMPARE(p.List().GetSize(), 10);
-        QCOMPARE(p.page.DscEd->text(), QStringLiteral("Class 3B"));
+        QCOMPARE(p.page.descriptionEdit->text(), QStringLiteral("Class 3B"));
 
         p.openPath = path;
-        p.page.ImpFileSb->click();
+        p.page.importFileButton->click();
         QCOMPARE(p.errors.size(), 1);
-        QCOMPARE(p.test.subj.Description().ToString(), QStringLiteral("Class 4A"));
-        QCOMPARE(p.page.DscEd->text(), QStringLiteral("Class 4A"));
+        QCOMPARE(p.test.subjects.Description().ToString(), QStringLiteral("Class 4A"));
+        QCOMPARE(p.page.descriptionEdit->text(), QStringLiteral("Class 4A"));
         QCOMPARE(p.Grid()->rowCount(), 4);
-        QCOMPARE(p.Cell(3, TFormSubj::ColSurname), QStringLiteral("Elm"));
-        QCOMPARE(p.Cell(3, TFormSubj::ColSex), QStringLiteral("Male"));
-        QCOMPARE(p.page.SumSt->text(), QStringLiteral("3 subjects: 2 female, 1 male"));
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSurname), QStringLiteral("Elm"));
+        QCOMPARE(p.Cell(3, SubjectsPage::ColumnSex), QStringLiteral("Male"));
+        QCOMPARE(p.page.summaryLabel->text(), QStringLiteral("3 subjects: 2 female, 1 male"));
     }
 };
 
-KC_TEST_MAIN(TestTFormSubj)
+KC_TEST_MAIN(TestSubjectsPage)
 #include "test_subjectspage.moc"

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QPainter>
 
-class TestDFonts : public QObject
+class TestFonts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,21 +20,21 @@ private Q_SLOTS:
     {
         QFETCH(int, points);
         QFETCH(int, height);
-        QCOMPARE(DPicture::LineHeight(DPicture::Font(points)), height);
+        QCOMPARE(PictureSurface::LineHeight(PictureSurface::Font(points)), height);
     }
 
     void picturesAre96Dpi()
     {
-        QImage image = DPicture::Make(10, 20);
+        QImage image = PictureSurface::Make(10, 20);
         QCOMPARE(image.logicalDpiX(), 96);
         QCOMPARE(image.logicalDpiY(), 96);
         QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
         QPainter painter(&image);
-        painter.setFont(DPicture::Font(8));
+        painter.setFont(PictureSurface::Font(8));
         const QString family = QFontInfo(painter.font()).family();
         QVERIFY2(family == QLatin1String("Tahoma") || family == QLatin1String("DejaVu Sans"), qPrintable(family));
     }
 };
 
-KC_TEST_MAIN(TestDFonts)
+KC_TEST_MAIN(TestFonts)
 #include "test_fonts.moc"

@@ -9,25 +9,25 @@ namespace
 using TestSupport::ErrorOf;
 
 // Every stored field of every question, for whole-list comparisons.
-QStringList Fields(const DQuesList& list)
+QStringList Fields(const QuestionList& list)
 {
     QStringList fields{QString::number(list.GetSize())};
     for (qint32 k = 0; k < list.GetSize(); ++k)
     {
-        const DQuesElem& e = list.GetSelected(k);
+        const QuestionRecord& e = list.GetSelected(k);
         fields << QStringLiteral("%1|%2|%3%4%5%6")
                       .arg(e.type.GetValue())
                       .arg(e.text.ToString())
-                      .arg(e.graphBar.GetValue())
-                      .arg(e.graphTar.GetValue())
-                      .arg(e.graphSoc.GetValue())
-                      .arg(e.graphMet.GetValue());
+                      .arg(e.barGraph.GetValue())
+                      .arg(e.targetDiagram.GetValue())
+                      .arg(e.sociogramAnalysis.GetValue())
+                      .arg(e.metricTable.GetValue());
     }
     return fields;
 }
 } // namespace
 
-class TestDQuesList : public QObject
+class TestQuestionList : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -43,20 +43,22 @@ private Q_SLOTS:
     void roundTripTenQuestions();
 };
 
-void TestDQuesList::defaults()
+void TestQuestionList::defaults()
 {
-    DTest test;
-    const DQuesList& list = test.ques.List();
+    SociometricTest test;
+    const QuestionList& list = test.questions.List();
     QCOMPARE(list.GetSize(), 5);
     for (qint32 k = 0; k < 5; ++k)
         QCOMPARE(Fields(list)[k + 1], QStringLiteral("1||1111"));
     QCOMPARE(list.SummaryText(), QStringLiteral("5 questions: 5 positive, 0 negative"));
-    QVERIFY(!test.ques.IsChangedByUser());
-    QCOMPARE(ErrorOf([&] { list.GetSelected(5); }), DLanguage::Active().GetErr(50020, {"DQuesList::GetSelected()"}));
-    QCOMPARE(ErrorOf([&] { list.GetSelected(-1); }), DLanguage::Active().GetErr(50020, {"DQuesList::GetSelected()"}));
+    QVERIFY(!test.questions.IsChangedByUser());
+    QCOMPARE(ErrorOf([&] { list.GetSelected(5); }),
+             InterfaceLanguage::Active().GetError(50020, {"DQuesList::GetSelected()"}));
+    QCOMPARE(ErrorOf([&] { list.GetSelected(-1); }),
+             InterfaceLanguage::Active().GetError(50020, {"DQuesList::GetSelected()"}));
 }
 
-void TestDQuesList::setSizeFromText_data()
+void TestQuestionList::setSizeFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("size"); // 0: refused
@@ -72,37 +74,37 @@ void TestDQuesList::setSizeFromText_data()
     QTest::newRow("number and letters") << "4x" << 0;
 }
 
-void TestDQuesList::setSizeFromText()
+void TestQuestionList::setSizeFromText()
 {
     QFETCH(QString, text);
     QFETCH(int, size);
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     const QString error = ErrorOf([&] { list.SetSize(text); });
     if (size)
     {
         QCOMPARE(error, QString());
         QCOMPARE(list.GetSize(), size);
-        QCOMPARE(test.desi.QuesCount(), size);
-        QVERIFY(test.ques.IsChangedByUser());
+        QCOMPARE(test.choices.QuesCount(), size);
+        QVERIFY(test.questions.IsChangedByUser());
     }
     else
     {
-        QCOMPARE(error, DLanguage::Active().GetErr(50050, {1, 10}));
+        QCOMPARE(error, InterfaceLanguage::Active().GetError(50050, {1, 10}));
         QCOMPARE(list.GetSize(), 5);
-        QCOMPARE(test.desi.QuesCount(), 5);
-        QVERIFY(!test.ques.IsChangedByUser());
+        QCOMPARE(test.choices.QuesCount(), 5);
+        QVERIFY(!test.questions.IsChangedByUser());
     }
 }
 
-void TestDQuesList::growAndShrinkKeepQuestions()
+void TestQuestionList::growAndShrinkKeepQuestions()
 {
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     for (qint32 k = 0; k < 5; ++k)
         list.GetSelected(k).text.UserUpdate(QStringLiteral("Q%1").arg(k + 1));
     list.GetSelected(3).type.Invert();
-    list.GetSelected(4).graphTar.ToGraph(false);
+    list.GetSelected(4).targetDiagram.ToGraph(false);
     const QStringList before = Fields(list);
 
     list.SetSize(QStringLiteral("10"));
@@ -112,69 +114,69 @@ void TestDQuesList::growAndShrinkKeepQuestions()
 
     list.SetSize(QStringLiteral("3"));
     QCOMPARE(Fields(list).mid(1), before.mid(1, 3));
-    QCOMPARE(test.desi.QuesCount(), 3);
+    QCOMPARE(test.choices.QuesCount(), 3);
 
     // A program change rebuilds the list from defaults.
     list.SetSize(3, false);
     QCOMPARE(Fields(list)[1], QStringLiteral("1||1111"));
 }
 
-void TestDQuesList::sizeChangeStates()
+void TestQuestionList::sizeChangeStates()
 {
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     list.SetSize(5, true);
-    QVERIFY(!test.ques.IsChangedByUser());
+    QVERIFY(!test.questions.IsChangedByUser());
     list.SetSize(6, false);
-    QVERIFY(!test.ques.IsChangedByUser());
+    QVERIFY(!test.questions.IsChangedByUser());
     list.SetSize(4, true);
-    QVERIFY(test.ques.IsChangedByUser());
+    QVERIFY(test.questions.IsChangedByUser());
 }
 
-void TestDQuesList::invertTwice()
+void TestQuestionList::invertTwice()
 {
-    DTest test;
-    DQuesElem& elem = test.ques.List().GetSelected(2);
-    QCOMPARE(elem.type.Invert(), QStringLiteral("Negative"));
-    QVERIFY(elem.type.IsNegative());
-    QCOMPARE(elem.type.Invert(), QStringLiteral("Positive"));
-    QVERIFY(elem.type.IsPositive());
-    QVERIFY(test.ques.IsChangedByUser());
+    SociometricTest test;
+    QuestionRecord& record = test.questions.List().GetSelected(2);
+    QCOMPARE(record.type.Invert(), QStringLiteral("Negative"));
+    QVERIFY(record.type.IsNegative());
+    QCOMPARE(record.type.Invert(), QStringLiteral("Positive"));
+    QVERIFY(record.type.IsPositive());
+    QVERIFY(test.questions.IsChangedByUser());
 }
 
-void TestDQuesList::gridAndSummary()
+void TestQuestionList::gridAndSummary()
 {
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     TestSupport::MakeMixedQuestions(list);
     QCOMPARE(list.GridRow(1), (QStringList{"2", "Negative", "Question 2"}));
     QCOMPARE(list.SummaryText(), QStringLiteral("3 questions: 2 positive, 1 negative"));
 
-    DLanguage italian(DLanguage::Italian);
+    InterfaceLanguage italian(InterfaceLanguage::Italian);
     QCOMPARE(list.GridRow(0)[1], QStringLiteral("Positiva"));
 }
 
-void TestDQuesList::sociogramList()
+void TestQuestionList::sociogramList()
 {
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     TestSupport::MakeMixedQuestions(list);
-    using Items = QList<DQuesList::CheckItem>;
-    QCOMPARE(list.ListItemsSoc(true), (Items{{"Question n.1", true}, {"Question n.3", true}}));
-    QCOMPARE(list.ListItemsSoc(false), (Items{{"Question n.2", true}}));
+    using Items = QList<QuestionList::CheckItem>;
+    QCOMPARE(list.ListItemsSociogram(true), (Items{{"Question n.1", true}, {"Question n.3", true}}));
+    QCOMPARE(list.ListItemsSociogram(false), (Items{{"Question n.2", true}}));
 
-    list.SetSocSelected(true, {true, false});
-    QVERIFY(list.GetSelected(0).graphSoc.IsRequested());
-    QVERIFY(list.GetSelected(1).graphSoc.IsRequested());
-    QVERIFY(!list.GetSelected(2).graphSoc.IsRequested());
+    list.SetSociogramSelected(true, {true, false});
+    QVERIFY(list.GetSelected(0).sociogramAnalysis.IsRequested());
+    QVERIFY(list.GetSelected(1).sociogramAnalysis.IsRequested());
+    QVERIFY(!list.GetSelected(2).sociogramAnalysis.IsRequested());
 
-    list.SetSocSelected(false, {false});
-    QVERIFY(!list.GetSelected(1).graphSoc.IsRequested());
-    QVERIFY(list.GetSelected(0).graphSoc.IsRequested());
-    QCOMPARE(list.ListItemsSoc(true), (Items{{"Question n.1", true}, {"Question n.3", false}}));
+    list.SetSociogramSelected(false, {false});
+    QVERIFY(!list.GetSelected(1).sociogramAnalysis.IsRequested());
+    QVERIFY(list.GetSelected(0).sociogramAnalysis.IsRequested());
+    QCOMPARE(list.ListItemsSociogram(true), (Items{{"Question n.1", true}, {"Question n.3", false}}));
 }
 
-void TestDQuesList::versionOneRecords()
+void TestQuestionList::versionOneRecords()
 {
     using namespace TestSupport;
     QTemporaryDir dir;
@@ -186,11 +188,11 @@ void TestDQuesList::versionOneRecords()
     file += QByteArray(1, '\1') + Int32(0) + QByteArray("\x00\x01\x00", 3);
     WriteFile(path, file);
 
-    DTest test;
+    SociometricTest test;
     test.file.ReadOnlyQuestions(path);
-    QCOMPARE(Fields(test.ques.List()), (QStringList{"2", "0|Ab|1011", "1||0101"}));
-    QCOMPARE(test.desi.QuesCount(), 2);
-    QVERIFY(test.ques.IsChangedByUser()); // an import is the user's change
+    QCOMPARE(Fields(test.questions.List()), (QStringList{"2", "0|Ab|1011", "1||0101"}));
+    QCOMPARE(test.choices.QuesCount(), 2);
+    QVERIFY(test.questions.IsChangedByUser()); // an import is the user's change
 
     // Written back, every record carries the metric table flag.
     const QString again = dir.filePath("new.KalCir");
@@ -202,31 +204,31 @@ void TestDQuesList::versionOneRecords()
     QCOMPARE(written.mid(54, 8), Int64(152));
 }
 
-void TestDQuesList::roundTripTenQuestions()
+void TestQuestionList::roundTripTenQuestions()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("ten.KalCir");
-    DTest test;
-    DQuesList& list = test.ques.List();
+    SociometricTest test;
+    QuestionList& list = test.questions.List();
     list.SetSize(10, true);
     for (qint32 k = 0; k < 10; ++k)
     {
-        DQuesElem& e = list.GetSelected(k);
+        QuestionRecord& e = list.GetSelected(k);
         if (k % 3 == 0)
             e.type.Invert();
         e.text.UserUpdate(k % 4 ? QStringLiteral("Chi è %1? ✓").arg(k) : QString());
-        e.GraphFlag(DQuesElem::Graph(k % 4)).ToGraph(false);
+        e.Selection(QuestionRecord::Analysis(k % 4)).ToGraph(false);
         if (k == 7)
-            e.graphMet.ToGraph(false);
+            e.metricTable.ToGraph(false);
     }
     test.file.Write(path);
-    QVERIFY(!test.ques.IsChangedByUser());
+    QVERIFY(!test.questions.IsChangedByUser());
 
-    DTest read;
+    SociometricTest read;
     read.file.Read(path);
-    QCOMPARE(Fields(read.ques.List()), Fields(list));
-    QVERIFY(!read.ques.IsChangedByUser());
+    QCOMPARE(Fields(read.questions.List()), Fields(list));
+    QVERIFY(!read.questions.IsChangedByUser());
 }
 
-KC_TEST_MAIN(TestDQuesList)
+KC_TEST_MAIN(TestQuestionList)
 #include "test_questionlist.moc"

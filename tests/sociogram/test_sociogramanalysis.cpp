@@ -1,10 +1,10 @@
 #include "bargraph/bargraphpainter.h"
-#include "document/testanalyses.h"
-#include "picture/palette.h"
-#include "picture/picturesurface.h"
 #include "bench/classtest.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
+#include "picture/palette.h"
+#include "picture/picturesurface.h"
 #include "subjects/subjectrecord.h"
 #include "tests/testsupport.h"
 
@@ -27,28 +27,28 @@ const QRgb kPink = qRgb(255, 192, 203);
 
 struct Fixture
 {
-    DTest test;
-    DGraph& graph = test.graph;
-    QImage picture = DPicture::Make(1000, 1000);
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
+    QImage picture = PictureSurface::Make(1000, 1000);
 
-    DSubjElem& Subject(int id) { return test.subj.List().Get()[std::size_t(id - 1)]; }
+    SubjectRecord& Subject(int id) { return test.subjects.List().Get()[std::size_t(id - 1)]; }
     // A male subject (a square) at the acceptance position.
     void Square(int id, int x, int y)
     {
         Subject(id).sex.SetValue(1, false);
-        Subject(id).soci.acceptance.Set(false, x, y);
+        Subject(id).box.acceptance.Set(false, x, y);
     }
-    void Draw() { graph.soc.Draw(test.subj.List(), picture); }
+    void Draw() { analyses.sociogram.Draw(test.subjects.List(), picture); }
     QRgb At(int x, int y) const { return picture.pixel(x, y) | 0xFF000000u; }
 };
 
-DGraphListConnGeom::Kind KindOf(int kind)
+ConnectionGeometry::Kind KindOf(int kind)
 {
-    return static_cast<DGraphListConnGeom::Kind>(kind);
+    return static_cast<ConnectionGeometry::Kind>(kind);
 }
 } // namespace
 
-class TestDGraphSoc : public QObject
+class TestSociogramAnalysis : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -80,15 +80,15 @@ private Q_SLOTS:
     void optionCombos();
 };
 
-void TestDGraphSoc::gridPlacement()
+void TestSociogramAnalysis::gridPlacement()
 {
     Fixture f;
     f.Draw();
     QList<QPoint> positions;
-    for (const DSubjElem& s : f.test.subj.List().Get())
+    for (const SubjectRecord& s : f.test.subjects.List().Get())
     {
-        positions << s.soci.acceptance.Get();
-        QVERIFY(!s.soci.IsChangedByUser()); // placing is not the user's move
+        positions << s.box.acceptance.Get();
+        QVERIFY(!s.box.IsChangedByUser()); // placing is not the user's move
     }
     QCOMPARE(positions, QList<QPoint>({{48, 48},
                                        {144, 48},
@@ -100,26 +100,26 @@ void TestDGraphSoc::gridPlacement()
                                        {720, 48},
                                        {48, 144},
                                        {144, 144}}));
-    QCOMPARE(f.Subject(1).soci.rejection.Get(), QPoint(0, 0)); // the other type keeps its own
+    QCOMPARE(f.Subject(1).box.rejection.Get(), QPoint(0, 0)); // the other type keeps its own
 
     // Beyond the 8 x 6 grid the place is random, strictly inside the margins,
     // and stays where it is on the next drawing.
-    f.test.subj.List().SetSize(60, false);
+    f.test.subjects.List().SetSize(60, false);
     f.Draw();
-    QCOMPARE(f.Subject(48).soci.acceptance.Get(), QPoint(720, 528));
+    QCOMPARE(f.Subject(48).box.acceptance.Get(), QPoint(720, 528));
     QList<QPoint> random;
     for (int id = 49; id <= 60; ++id)
     {
-        const QPoint p = f.Subject(id).soci.acceptance.Get();
+        const QPoint p = f.Subject(id).box.acceptance.Get();
         QVERIFY2(p.x() > 25 && p.x() < 776 && p.y() > 25 && p.y() < 576, qPrintable(QString::number(id)));
         random << p;
     }
     f.Draw();
     for (int id = 49; id <= 60; ++id)
-        QCOMPARE(f.Subject(id).soci.acceptance.Get(), random.at(id - 49));
+        QCOMPARE(f.Subject(id).box.acceptance.Get(), random.at(id - 49));
 }
 
-void TestDGraphSoc::margins_data()
+void TestSociogramAnalysis::margins_data()
 {
     QTest::addColumn<bool>("large");
     QTest::addColumn<QPoint>("position");
@@ -138,21 +138,21 @@ void TestDGraphSoc::margins_data()
     QTest::newRow("small, on the right margin") << false << QPoint(782, 300) << false;
 }
 
-void TestDGraphSoc::margins()
+void TestSociogramAnalysis::margins()
 {
     QFETCH(bool, large);
     QFETCH(QPoint, position);
     QFETCH(bool, kept);
 
     Fixture f;
-    f.graph.soc.subjDim.SetValue(large ? 0 : 1, false);
-    f.Subject(1).soci.acceptance.Set(false, position.x(), position.y());
+    f.analyses.sociogram.subjectsSize.SetValue(large ? 0 : 1, false);
+    f.Subject(1).box.acceptance.Set(false, position.x(), position.y());
     f.Draw();
     const int s = large ? 48 : 36;
-    QCOMPARE(f.Subject(1).soci.acceptance.Get(), kept ? position : QPoint(s, s));
+    QCOMPARE(f.Subject(1).box.acceptance.Get(), kept ? position : QPoint(s, s));
 }
 
-void TestDGraphSoc::geometry_data()
+void TestSociogramAnalysis::geometry_data()
 {
     QTest::addColumn<QPoint>("p1");
     QTest::addColumn<bool>("circle1");
@@ -166,7 +166,7 @@ void TestDGraphSoc::geometry_data()
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QPoint>("b");
 
-    using G = DGraphListConnGeom;
+    using G = ConnectionGeometry;
     const QPoint o(100, 100);
     QTest::newRow("boxes overlap") << o << false << QPoint(147, 100) << false << 24 << false << int(G::Nothing)
                                    << QPoint() << QPoint() << QPoint() << QPoint();
@@ -195,7 +195,7 @@ void TestDGraphSoc::geometry_data()
         << QPoint(132, 100) << QPoint(126, 100) << QPoint(124, 100);
 }
 
-void TestDGraphSoc::geometry()
+void TestSociogramAnalysis::geometry()
 {
     QFETCH(QPoint, p1);
     QFETCH(bool, circle1);
@@ -206,19 +206,19 @@ void TestDGraphSoc::geometry()
     QFETCH(int, kind);
 
     const int arrow = r == 24 ? 10 : 8;
-    const DGraphListConnGeom g = DGraphListConnGeom::Compute(p1, circle1, p2, circle2, r, arrow, mutual);
+    const ConnectionGeometry g = ConnectionGeometry::Compute(p1, circle1, p2, circle2, r, arrow, mutual);
     QCOMPARE(int(g.kind), kind);
-    if (KindOf(kind) == DGraphListConnGeom::Nothing)
+    if (KindOf(kind) == ConnectionGeometry::Nothing)
         return;
     QTEST(g.start, "start");
     QTEST(g.end, "end");
     QTEST(g.a, "a");
     QTEST(g.b, "b");
-    if (g.kind == DGraphListConnGeom::Mutual)
+    if (g.kind == ConnectionGeometry::Mutual)
         QCOMPARE(g.m, QPoint(200, 100));
 }
 
-void TestDGraphSoc::arrowCorners_data()
+void TestSociogramAnalysis::arrowCorners_data()
 {
     QTest::addColumn<QPoint>("tip");
     QTest::addColumn<bool>("forward");
@@ -235,30 +235,30 @@ void TestDGraphSoc::arrowCorners_data()
                                         << QPoint(105, 266);
 }
 
-void TestDGraphSoc::arrowCorners()
+void TestSociogramAnalysis::arrowCorners()
 {
     QFETCH(QPoint, tip);
     QFETCH(bool, forward);
     QFETCH(double, sin);
     QFETCH(double, cos);
-    const std::array<QPoint, 3> c = DGraphListConnGeom::ArrowCorners(tip, forward, 10, sin, cos);
+    const std::array<QPoint, 3> c = ConnectionGeometry::ArrowCorners(tip, forward, 10, sin, cos);
     QCOMPARE(c[0], tip);
     QTEST(c[1], "c1");
     QTEST(c[2], "c2");
 }
 
-void TestDGraphSoc::drawsOneWayConnection()
+void TestSociogramAnalysis::drawsOneWayConnection()
 {
     Fixture f;
     f.Square(1, 100, 100);
     f.Square(2, 300, 100);
-    f.Subject(3).soci.acceptance.Set(false, 500, 300); // a circle
-    f.test.desi.SetDesi(1, 1, 1, 2);
+    f.Subject(3).box.acceptance.Set(false, 500, 300); // a circle
+    f.test.choices.SetChoices(1, 1, 1, 2);
     f.Draw();
 
-    const int th = f.graph.soc.TextHeight();
+    const int th = f.analyses.sociogram.TextHeight();
     QCOMPARE(f.picture.size(), QSize(802, 606 + 5 * th));
-    QCOMPARE(f.graph.soc.Connections().size(), std::size_t(1));
+    QCOMPARE(f.analyses.sociogram.Connections().size(), std::size_t(1));
 
     // Box 1 covers columns 76..123; the line starts just outside it, 2 pixels
     // wide for a first choice, and ends at the base of the arrow head.
@@ -298,14 +298,14 @@ void TestDGraphSoc::drawsOneWayConnection()
     QCOMPARE(f.At(50, 667), kRed);
 }
 
-void TestDGraphSoc::shortLineLeavesTheOutline()
+void TestSociogramAnalysis::shortLineLeavesTheOutline()
 {
     // Boxes 55 pixels apart: a plain 1-pixel line from (124, 100) up to, not
     // including, (131, 100), the left side of the chosen box.
     Fixture f;
     f.Square(1, 100, 100);
     f.Square(2, 155, 100);
-    f.test.desi.SetDesi(1, 1, 1, 2);
+    f.test.choices.SetChoices(1, 1, 1, 2);
     f.Draw();
     QCOMPARE(f.At(123, 100), kBlack);
     for (int x = 124; x < 131; ++x)
@@ -315,16 +315,16 @@ void TestDGraphSoc::shortLineLeavesTheOutline()
     QCOMPARE(f.At(127, 101), kWhite);
 }
 
-void TestDGraphSoc::rejectionIsRedAtItsOwnPositions()
+void TestSociogramAnalysis::rejectionIsRedAtItsOwnPositions()
 {
     Fixture f;
-    f.test.ques.List().GetSelected(0).type.SetValue(0, true);
+    f.test.questions.List().GetSelected(0).type.SetValue(0, true);
     f.Square(1, 100, 100);
     f.Square(2, 300, 100);
-    f.Subject(1).soci.rejection.Set(false, 100, 400);
-    f.Subject(2).soci.rejection.Set(false, 300, 400);
-    f.test.desi.SetDesi(1, 2, 1, 2);
-    f.graph.soc.type.SetValue(1, true);
+    f.Subject(1).box.rejection.Set(false, 100, 400);
+    f.Subject(2).box.rejection.Set(false, 300, 400);
+    f.test.choices.SetChoices(1, 2, 1, 2);
+    f.analyses.sociogram.type.SetValue(1, true);
     f.Draw();
 
     QCOMPARE(f.At(200, 100), kWhite);
@@ -337,16 +337,16 @@ void TestDGraphSoc::rejectionIsRedAtItsOwnPositions()
     QCOMPARE(f.At(50, 667), kRed);
 }
 
-void TestDGraphSoc::mutualHalvesShowTheirRanks()
+void TestSociogramAnalysis::mutualHalvesShowTheirRanks()
 {
     Fixture f;
     f.Square(1, 100, 100);
     f.Square(2, 300, 100);
-    f.test.desi.SetDesi(1, 1, 2, 1); // 2 names 1 first
-    f.test.desi.SetDesi(1, 3, 1, 2); // 1 names 2 third
+    f.test.choices.SetChoices(1, 1, 2, 1); // 2 names 1 first
+    f.test.choices.SetChoices(1, 3, 1, 2); // 1 names 2 third
     f.Draw();
 
-    QCOMPARE(f.graph.soc.Connections().size(), std::size_t(1));
+    QCOMPARE(f.analyses.sociogram.Connections().size(), std::size_t(1));
     // Both heads: at subject 1 (tip 124) and at subject 2 (tip 276).
     QCOMPARE(f.At(134, 96), kGreen);
     QCOMPARE(f.At(266, 104), kGreen);
@@ -367,40 +367,40 @@ void TestDGraphSoc::mutualHalvesShowTheirRanks()
     QVERIFY2(dots > 10 && dots < 50, qPrintable(QString::number(dots)));
 }
 
-void TestDGraphSoc::redrawLeavesOutTheDraggedSubject()
+void TestSociogramAnalysis::redrawLeavesOutTheDraggedSubject()
 {
     Fixture f;
     f.Square(1, 100, 100);
     f.Square(2, 300, 100);
-    f.test.desi.SetDesi(1, 1, 1, 2);
+    f.test.choices.SetChoices(1, 1, 1, 2);
     f.Draw();
     // A subject under the mouse stays in the background; a dragged one leaves it.
-    f.graph.soc.Sel().New(f.Subject(1));
-    f.graph.soc.Draw();
+    f.analyses.sociogram.Selection().New(f.Subject(1));
+    f.analyses.sociogram.Draw();
     QCOMPARE(f.At(80, 80), kTurquoise);
     QCOMPARE(f.At(200, 100), kGreen);
-    f.graph.soc.Sel().MoveStart(0, 0);
-    f.graph.soc.Draw();
+    f.analyses.sociogram.Selection().MoveStart(0, 0);
+    f.analyses.sociogram.Draw();
     QCOMPARE(f.At(80, 80), kWhite);
     QCOMPARE(f.At(200, 100), kWhite);
     QCOMPARE(f.At(280, 80), kTurquoise);
 
     // A full drawing keeps the selection, found again by identifier after the
     // subject list was rebuilt.
-    f.test.subj.List().SetSize(20, true);
+    f.test.subjects.List().SetSize(20, true);
     f.Draw();
-    QVERIFY(f.graph.soc.Sel().ThereIs());
-    QCOMPARE(&f.graph.soc.Sel().Get(), &f.Subject(1));
+    QVERIFY(f.analyses.sociogram.Selection().ThereIs());
+    QCOMPARE(&f.analyses.sociogram.Selection().Get(), &f.Subject(1));
     QCOMPARE(f.At(80, 80), kWhite);
-    f.test.subj.List().SetSize(1, true);
-    f.test.subj.List().SetSize(5, true);
-    f.graph.soc.Sel().New(f.Subject(5));
-    f.test.subj.List().SetSize(3, true);
+    f.test.subjects.List().SetSize(1, true);
+    f.test.subjects.List().SetSize(5, true);
+    f.analyses.sociogram.Selection().New(f.Subject(5));
+    f.test.subjects.List().SetSize(3, true);
     f.Draw();
-    QVERIFY(!f.graph.soc.Sel().ThereIs());
+    QVERIFY(!f.analyses.sociogram.Selection().ThereIs());
 }
 
-void TestDGraphSoc::drawingOptions_data()
+void TestSociogramAnalysis::drawingOptions_data()
 {
     // A line at y = 79 from subject 1 to subject 2 passes through the top of
     // the circle of subject 3 at (200, 100) and through its corner at x = 180.
@@ -413,7 +413,7 @@ void TestDGraphSoc::drawingOptions_data()
     QTest::newRow("no corners alone changes nothing") << 2 << kGreen << kGreen;
 }
 
-void TestDGraphSoc::drawingOptions()
+void TestSociogramAnalysis::drawingOptions()
 {
     QFETCH(int, flags);
     QFETCH(QRgb, corner);
@@ -422,9 +422,9 @@ void TestDGraphSoc::drawingOptions()
     f.Square(1, 100, 79);
     f.Square(2, 300, 79);
     f.Subject(3).sex.SetFemale();
-    f.Subject(3).soci.acceptance.Set(false, 200, 100);
-    f.test.desi.SetDesi(1, 1, 1, 2);
-    f.graph.soc.look = DGraphSocLook::FromFlags(quint8(flags));
+    f.Subject(3).box.acceptance.Set(false, 200, 100);
+    f.test.choices.SetChoices(1, 1, 1, 2);
+    f.analyses.sociogram.look = SociogramLook::FromFlags(quint8(flags));
     f.Draw();
     QCOMPARE(f.At(180, 79), corner);
     QCOMPARE(f.At(195, 79), inside);
@@ -434,82 +434,83 @@ void TestDGraphSoc::drawingOptions()
 // The options travel with the test in their own record; with all of them
 // off the file is byte for byte the one written before they existed, and
 // any record reads.
-void TestDGraphSoc::drawingOptionsSurviveSaveAndOpen()
+void TestSociogramAnalysis::drawingOptionsSurviveSaveAndOpen()
 {
-    auto read = [](DTest& test, QByteArray bytes)
+    auto read = [](SociometricTest& test, QByteArray bytes)
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         test.file.Read(buffer, QStringLiteral("look.KalCir"));
     };
-    DTest test;
-    test.subj.List().SetSize(5, false);
+    SociometricTest test;
+    test.subjects.List().SetSize(5, false);
     const QByteArray plain = test.file.ToBytes();
 
-    DGraphSocLook look;
+    SociogramLook look;
     look.namesAbove = true;
     look.topmostPick = true;
     test.SetLook(look, true);
     QVERIFY(test.IsChangedByUser());
-    DTest opened;
+    SociometricTest opened;
     read(opened, test.file.ToBytes());
-    QCOMPARE(opened.graph.soc.look, look);
+    QCOMPARE(opened.analyses.sociogram.look, look);
     QVERIFY(!opened.IsChangedByUser());
 
-    test.SetLook(DGraphSocLook(), true);
+    test.SetLook(SociogramLook(), true);
     QCOMPARE(test.file.ToBytes(), plain);
     read(opened, plain);
-    QCOMPARE(opened.graph.soc.look, DGraphSocLook());
+    QCOMPARE(opened.analyses.sociogram.look, SociogramLook());
 
     // Unknown bits and further bytes are ignored; an empty record is all off.
-    QCOMPARE(DGraphSocLook::FromRecord(QByteArray("\xfa\x01\x02", 3)).Flags(), quint8(2));
-    QCOMPARE(DGraphSocLook::FromRecord(QByteArray()), DGraphSocLook());
+    QCOMPARE(SociogramLook::FromRecord(QByteArray("\xfa\x01\x02", 3)).Flags(), quint8(2));
+    QCOMPARE(SociogramLook::FromRecord(QByteArray()), SociogramLook());
 }
 
-void TestDGraphSoc::focusDimsTheOtherTies()
+void TestSociogramAnalysis::focusDimsTheOtherTies()
 {
     Fixture f;
     f.Square(1, 100, 100);
     f.Square(2, 300, 100);
     f.Square(3, 100, 300);
-    f.test.desi.SetDesi(1, 1, 1, 2); // 1 gives
-    f.test.desi.SetDesi(1, 1, 3, 1); // 1 receives
-    f.test.desi.SetDesi(1, 1, 2, 3); // not of 1
+    f.test.choices.SetChoices(1, 1, 1, 2); // 1 gives
+    f.test.choices.SetChoices(1, 1, 3, 1); // 1 receives
+    f.test.choices.SetChoices(1, 1, 2, 3); // not of 1
     f.Draw();
     const QImage plain = f.picture.copy();
-    f.graph.soc.focus = 1;
+    f.analyses.sociogram.focus = 1;
     f.Draw();
     QCOMPARE(f.At(200, 100), kGreen);
     QCOMPARE(f.At(100, 200), kGreen);
     const QRgb faint = qRgb(191, 223, 191);
     QCOMPARE(f.At(200, 200), faint);
-    f.graph.soc.focus = 0;
+    f.analyses.sociogram.focus = 0;
     f.Draw();
     QCOMPARE(f.picture, plain);
 }
 
 // The safe palette replaces green and red wherever they carry the meaning,
 // and the box fills; the metric table has no colour to replace.
-void TestDGraphSoc::safePaletteChangesEveryColouredPicture()
+void TestSociogramAnalysis::safePaletteChangesEveryColouredPicture()
 {
     Fixture f;
     for (int id = 1; id <= 3; ++id)
         f.Subject(id).sex.SetValue(id == 2 ? 0 : 1, false);
     f.Subject(2).sex.SetFemale();
-    f.test.ques.List().GetSelected(1).type.SetValue(0, false); // question 2 negative
-    f.test.desi.SetDesi(1, 1, 1, 2);
-    f.test.desi.SetDesi(1, 1, 3, 1);
-    f.test.desi.SetDesi(2, 1, 2, 3);
+    f.test.questions.List().GetSelected(1).type.SetValue(0, false); // question 2 negative
+    f.test.choices.SetChoices(1, 1, 1, 2);
+    f.test.choices.SetChoices(1, 1, 3, 1);
+    f.test.choices.SetChoices(2, 1, 2, 3);
     const std::function<void(QImage&)> draws[] = {
-        [&](QImage& p) { DDrawBar::Draw(f.graph.bar, p); }, [&](QImage& p) { f.graph.tar.Draw(p); },
-        [&](QImage& p) { f.graph.soc.Draw(f.test.subj.List(), p); }, [&](QImage& p) { f.graph.met.Draw(p); }};
+        [&](QImage& p) { BarGraphPainter::Draw(f.analyses.bar, p); }, [&](QImage& p) { f.analyses.target.Draw(p); },
+        [&](QImage& p) { f.analyses.sociogram.Draw(f.test.subjects.List(), p); },
+        [&](QImage& p) { f.analyses.metrics.Draw(p); }};
     auto pictures = [&](bool safe)
     {
-        DPalette::Use(safe);
+        Palette::Use(safe);
         QList<QImage> list;
         for (const auto& draw : draws)
         {
-            QImage picture = DPicture::Make(1000, 1000);
+            QImage picture = PictureSurface::Make(1000, 1000);
             draw(picture);
             list << picture;
         }
@@ -525,11 +526,11 @@ void TestDGraphSoc::safePaletteChangesEveryColouredPicture()
     QCOMPARE(safe[3], standard[3]);
 
     // The rejection sociogram draws in orange, dashed, not red.
-    f.graph.soc.type.SetValue(1, false);
-    DPalette::Use(true);
-    QImage rejection = DPicture::Make(1000, 1000);
-    f.graph.soc.Draw(f.test.subj.List(), rejection);
-    DPalette::Use(false);
+    f.analyses.sociogram.type.SetValue(1, false);
+    Palette::Use(true);
+    QImage rejection = PictureSurface::Make(1000, 1000);
+    f.analyses.sociogram.Draw(f.test.subjects.List(), rejection);
+    Palette::Use(false);
     bool orange = false;
     for (int y = 0; y < rejection.height(); ++y)
         for (int x = 0; x < rejection.width(); ++x)
@@ -540,7 +541,7 @@ void TestDGraphSoc::safePaletteChangesEveryColouredPicture()
     QVERIFY(orange);
 }
 
-void TestDGraphSoc::vectorSurfaceShowsEveryLine_data()
+void TestSociogramAnalysis::vectorSurfaceShowsEveryLine_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("flags");
@@ -554,36 +555,36 @@ void TestDGraphSoc::vectorSurfaceShowsEveryLine_data()
 // one by one. Recorded and played back onto pixels, that gives the lines,
 // arrow heads and pens of the picture drawn line by line, in the same place
 // between the boxes.
-void TestDGraphSoc::vectorSurfaceShowsEveryLine()
+void TestSociogramAnalysis::vectorSurfaceShowsEveryLine()
 {
     QFETCH(int, type);
     QFETCH(int, flags);
     QFETCH(bool, safe);
-    DPalette::Use(safe);
-    DTest test;
+    Palette::Use(safe);
+    SociometricTest test;
     BuildClassTest(test);
-    DGraphSoc& soc = test.graph.soc;
-    soc.type.SetValue(type, false);
-    soc.look = DGraphSocLook::FromFlags(quint8(flags));
-    const QSize size = soc.PrepareVector(test.subj.List());
-    QVERIFY(test.graph.soc.Connections().size() > 50);
+    SociogramAnalysis& sociogram = test.analyses.sociogram;
+    sociogram.type.SetValue(type, false);
+    sociogram.look = SociogramLook::FromFlags(quint8(flags));
+    const QSize size = sociogram.PrepareVector(test.subjects.List());
+    QVERIFY(test.analyses.sociogram.Connections().size() > 50);
 
-    QImage direct = DPicture::Make(size.width(), size.height());
+    QImage direct = PictureSurface::Make(size.width(), size.height());
     QPainter onDirect(&direct);
-    soc.PaintVector(onDirect);
+    sociogram.PaintVector(onDirect);
     onDirect.end();
     QPicture recording;
     QPainter onRecording(&recording);
-    soc.PaintVector(onRecording);
+    sociogram.PaintVector(onRecording);
     onRecording.end();
-    QImage replayed = DPicture::Make(size.width(), size.height());
+    QImage replayed = PictureSurface::Make(size.width(), size.height());
     QPainter onReplayed(&replayed);
     onReplayed.drawPicture(0, 0, recording);
     onReplayed.end();
 
-    const DPalette& palette = DPalette::Active();
+    const Palette& palette = Palette::Active();
     const QRgb line = (type == 0 ? palette.acceptanceLine : palette.rejectionLine).rgb();
-    DPalette::Use(false);
+    Palette::Use(false);
     auto isLine = [&](const QImage& image, int x, int y) {
         return x >= 0 && y >= 0 && x < image.width() && y < image.height() && (image.pixel(x, y) | 0xFF000000u) == line;
     };
@@ -621,7 +622,7 @@ void TestDGraphSoc::vectorSurfaceShowsEveryLine()
              qPrintable(QStringLiteral("%1 against %2").arg(directCount).arg(replayedCount)));
 }
 
-void TestDGraphSoc::denseLinesCoverThePlainOnes_data()
+void TestSociogramAnalysis::denseLinesCoverThePlainOnes_data()
 {
     // Subject 1 chooses subject 2; the area holds a straight stretch of the
     // line clear of the boxes and the arrow head.
@@ -641,23 +642,23 @@ void TestDGraphSoc::denseLinesCoverThePlainOnes_data()
 // On a picture for a screen with 2 pixels to each coordinate, the lines are
 // written straight into the pixels as on a plain picture: each covers the
 // squares of the pixels the plain line paints, its dots included.
-void TestDGraphSoc::denseLinesCoverThePlainOnes()
+void TestSociogramAnalysis::denseLinesCoverThePlainOnes()
 {
     QFETCH(int, rank);
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QRect, area);
     Fixture f;
-    f.test.answ.num.SetValue(3, false);
+    f.test.answers.number.SetValue(3, false);
     f.Square(1, from.x(), from.y());
     f.Square(2, to.x(), to.y());
-    f.test.desi.SetDesi(1, rank, 1, 2);
+    f.test.choices.SetChoices(1, rank, 1, 2);
     f.Draw();
     const QImage plain = f.picture.copy();
     QImage dense;
     {
-        const DPicture::Ratio ratio(2.0);
-        f.graph.soc.Draw(f.test.subj.List(), dense);
+        const PictureSurface::Ratio ratio(2.0);
+        f.analyses.sociogram.Draw(f.test.subjects.List(), dense);
     }
     QCOMPARE(dense.devicePixelRatio(), 2.0);
     int line = 0;
@@ -672,19 +673,19 @@ void TestDGraphSoc::denseLinesCoverThePlainOnes()
     QVERIFY(line >= 40);
 }
 
-void TestDGraphSoc::selfChoiceLeavesPictureWhite()
+void TestSociogramAnalysis::selfChoiceLeavesPictureWhite()
 {
     Fixture f;
     f.Draw();
     QCOMPARE(f.At(0, 300), kBlack);
-    f.test.desi.SetDesi(2, 1, 3, 3);
-    QCOMPARE(ErrorOf([&] { f.Draw(); }), DLanguage::Active().GetMsg(50090, {3}));
-    QCOMPARE(f.picture.size(), QSize(802, 606 + 5 * f.graph.soc.TextHeight()));
+    f.test.choices.SetChoices(2, 1, 3, 3);
+    QCOMPARE(ErrorOf([&] { f.Draw(); }), InterfaceLanguage::Active().GetMessage(50090, {3}));
+    QCOMPARE(f.picture.size(), QSize(802, 606 + 5 * f.analyses.sociogram.TextHeight()));
     for (QPoint p : {QPoint(0, 300), QPoint(48, 48), QPoint(400, 601), QPoint(50, 653)})
         QCOMPARE(f.At(p.x(), p.y()), kWhite);
 }
 
-void TestDGraphSoc::pictureSize_data()
+void TestSociogramAnalysis::pictureSize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("stored");
@@ -697,51 +698,51 @@ void TestDGraphSoc::pictureSize_data()
     QTest::newRow("empty") << "" << 800;
 }
 
-void TestDGraphSoc::pictureSize()
+void TestSociogramAnalysis::pictureSize()
 {
     QFETCH(QString, text);
     QFETCH(int, stored);
-    DGraphSocSize size;
+    SociogramSize size;
     const bool accepted = stored != 800;
     QCOMPARE(ErrorOf([&] { size.UpdateWidth(text); }),
-             accepted ? QString() : DLanguage::Active().GetMsg(50080, {400, 4000}));
+             accepted ? QString() : InterfaceLanguage::Active().GetMessage(50080, {400, 4000}));
     QCOMPARE(size.Width(), stored);
     QCOMPARE(size.IsChangedByUser(), accepted);
 }
 
-void TestDGraphSoc::pictureSizeFields()
+void TestSociogramAnalysis::pictureSizeFields()
 {
     Fixture f;
-    f.graph.soc.size.UpdateWidth(QStringLiteral("1000"));
-    QCOMPARE(ErrorOf([&] { f.graph.soc.size.UpdateHeight(QStringLiteral("70x")); }),
-             DLanguage::Active().GetMsg(50080, {400, 4000}));
-    QCOMPARE(f.graph.soc.size.Width(), 1000); // the accepted width stays
-    QCOMPARE(f.graph.soc.size.Height(), 600);
-    QVERIFY(f.graph.IsChangedByUser());
+    f.analyses.sociogram.size.UpdateWidth(QStringLiteral("1000"));
+    QCOMPARE(ErrorOf([&] { f.analyses.sociogram.size.UpdateHeight(QStringLiteral("70x")); }),
+             InterfaceLanguage::Active().GetMessage(50080, {400, 4000}));
+    QCOMPARE(f.analyses.sociogram.size.Width(), 1000); // the accepted width stays
+    QCOMPARE(f.analyses.sociogram.size.Height(), 600);
+    QVERIFY(f.analyses.IsChangedByUser());
 
-    f.graph.soc.size.UpdateHeight(QStringLiteral("700"));
+    f.analyses.sociogram.size.UpdateHeight(QStringLiteral("700"));
     f.Draw();
-    QCOMPARE(f.picture.size(), QSize(1002, 706 + 5 * f.graph.soc.TextHeight()));
+    QCOMPARE(f.picture.size(), QSize(1002, 706 + 5 * f.analyses.sociogram.TextHeight()));
 }
 
-void TestDGraphSoc::optionCombos()
+void TestSociogramAnalysis::optionCombos()
 {
     Fixture f;
-    f.graph.soc.subjDim.SetValue(1, false);
-    QCOMPARE(f.graph.soc.subjDim.Texts(),
-             (QStringList{DLanguage::Active().GetStr(24220), DLanguage::Active().GetStr(24230)}));
-    QVERIFY(!f.graph.IsChangedByUser());
+    f.analyses.sociogram.subjectsSize.SetValue(1, false);
+    QCOMPARE(f.analyses.sociogram.subjectsSize.Texts(),
+             (QStringList{InterfaceLanguage::Active().GetText(24220), InterfaceLanguage::Active().GetText(24230)}));
+    QVERIFY(!f.analyses.IsChangedByUser());
 
-    f.graph.soc.subjDim.Choose(0);
-    QCOMPARE(f.graph.soc.subjDim.Get(), 48);
-    QVERIFY(f.graph.IsChangedByUser());
+    f.analyses.sociogram.subjectsSize.Choose(0);
+    QCOMPARE(f.analyses.sociogram.subjectsSize.Get(), 48);
+    QVERIFY(f.analyses.IsChangedByUser());
 
     // The connection mode while moving is stored with the test: a change.
     Fixture g;
-    g.graph.soc.elas.Choose(1);
-    QVERIFY(!g.graph.soc.elas.IsComplete());
-    QVERIFY(g.graph.IsChangedByUser());
+    g.analyses.sociogram.elastic.Choose(1);
+    QVERIFY(!g.analyses.sociogram.elastic.IsComplete());
+    QVERIFY(g.analyses.IsChangedByUser());
 }
 
-KC_TEST_MAIN(TestDGraphSoc)
+KC_TEST_MAIN(TestSociogramAnalysis)
 #include "test_sociogramanalysis.moc"

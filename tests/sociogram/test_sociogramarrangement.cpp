@@ -1,12 +1,12 @@
+#include "bench/classtest.h"
+#include "bench/largesttest.h"
+#include "document/sociometrictest.h"
+#include "document/taggedsection.h"
 #include "document/testanalyses.h"
 #include "sociogram/connection.h"
 #include "sociogram/sociogramarrangement.h"
 #include "sociogram/sociogrampins.h"
 #include "sociogram/sociogramrings.h"
-#include "bench/classtest.h"
-#include "bench/largesttest.h"
-#include "document/taggedsection.h"
-#include "document/sociometrictest.h"
 #include "subjects/subjectrecord.h"
 #include "tests/testsupport.h"
 
@@ -17,31 +17,31 @@
 
 namespace
 {
-using Kind = DGraphSocArrange::Kind;
+using Kind = SociogramArrangement::Kind;
 using TestSupport::ErrorOf;
 
-std::vector<QPoint> Positions(DTest& test)
+std::vector<QPoint> Positions(SociometricTest& test)
 {
     std::vector<QPoint> result;
-    for (const DSubjElem& subject : test.subj.List().Get())
-        result.push_back(subject.soci.acceptance.Get());
+    for (const SubjectRecord& subject : test.subjects.List().Get())
+        result.push_back(subject.box.acceptance.Get());
     return result;
 }
 
 // Scatters the starting positions, so that a result that depended on them
 // would show.
-void Scatter(DTest& test, int salt)
+void Scatter(SociometricTest& test, int salt)
 {
     int k = 0;
-    for (DSubjElem& subject : test.subj.List().Get())
+    for (SubjectRecord& subject : test.subjects.List().Get())
     {
         ++k;
-        subject.soci.acceptance.Set(false, 40 + (k * 37 + salt * 101) % 700, 40 + (k * 53 + salt * 29) % 500);
+        subject.box.acceptance.Set(false, 40 + (k * 37 + salt * 101) % 700, 40 + (k * 53 + salt * 29) % 500);
     }
 }
 } // namespace
 
-class TestDGraphSocArrange : public QObject
+class TestSociogramArrangement : public QObject
 {
     Q_OBJECT
 
@@ -69,24 +69,25 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(int, boxSize);
         QFETCH(QList<int>, pinned);
-        DTest test;
+        SociometricTest test;
         if (largest)
         {
             BuildLargestTest(test);
-            test.graph.soc.size.Set(1400, 1000, false);
+            test.analyses.sociogram.size.Set(1400, 1000, false);
         }
         else
             BuildClassTest(test);
-        DGraphSoc& soc = test.graph.soc;
-        soc.subjDim.SetValue(boxSize, false);
+        SociogramAnalysis& sociogram = test.analyses.sociogram;
+        sociogram.subjectsSize.SetValue(boxSize, false);
         Scatter(test, 1);
-        DGraphSocPins pins;
+        SociogramPins pins;
         for (int id : pinned)
             pins.Set(true, id, true);
         const std::vector<QPoint> before = Positions(test);
 
-        const std::vector<QPoint> result = DGraphSocArrange::Arrange(soc, test.subj.List(), Kind(kind), pins);
-        const int s = soc.subjDim.Get();
+        const std::vector<QPoint> result =
+            SociogramArrangement::Arrange(sociogram, test.subjects.List(), Kind(kind), pins);
+        const int s = sociogram.subjectsSize.Get();
         QCOMPARE(result.size(), before.size());
         for (std::size_t i = 0; i < result.size(); ++i)
         {
@@ -94,8 +95,8 @@ private Q_SLOTS:
             if (pinned.contains(int(i + 1)))
                 QCOMPARE(p, before[i]);
             // The margins within which the sociogram keeps a stored position.
-            QVERIFY2(p.x() - s / 2 - 3 >= 0 && p.x() + s / 2 + 3 <= soc.Right() && p.y() - s / 2 - 3 >= 0 &&
-                         p.y() + s / 2 + 3 <= soc.Bottom(),
+            QVERIFY2(p.x() - s / 2 - 3 >= 0 && p.x() + s / 2 + 3 <= sociogram.Right() && p.y() - s / 2 - 3 >= 0 &&
+                         p.y() + s / 2 + 3 <= sociogram.Bottom(),
                      qPrintable(QStringLiteral("box %1 outside").arg(i + 1)));
             for (std::size_t j = 0; j < i; ++j)
                 if (!pinned.contains(int(i + 1)) || !pinned.contains(int(j + 1)))
@@ -106,9 +107,9 @@ private Q_SLOTS:
         // Moved elsewhere first, the free boxes land in the same places.
         Scatter(test, 2);
         for (int id : pinned)
-            test.subj.List().Get()[std::size_t(id - 1)].soci.acceptance.Set(false, before[std::size_t(id - 1)].x(),
-                                                                            before[std::size_t(id - 1)].y());
-        QCOMPARE(DGraphSocArrange::Arrange(soc, test.subj.List(), Kind(kind), pins), result);
+            test.subjects.List().Get()[std::size_t(id - 1)].box.acceptance.Set(false, before[std::size_t(id - 1)].x(),
+                                                                               before[std::size_t(id - 1)].y());
+        QCOMPARE(SociogramArrangement::Arrange(sociogram, test.subjects.List(), Kind(kind), pins), result);
     }
 
     // On a class, arranging by the ties leaves a fifth of the lines across
@@ -125,22 +126,24 @@ private Q_SLOTS:
     void TiesKeepLinesOffBoxes()
     {
         QFETCH(int, boxSize);
-        DTest test;
+        SociometricTest test;
         BuildClassTest(test);
-        DGraphSoc& soc = test.graph.soc;
-        soc.subjDim.SetValue(boxSize, false);
+        SociogramAnalysis& sociogram = test.analyses.sociogram;
+        sociogram.subjectsSize.SetValue(boxSize, false);
         QImage picture;
-        soc.Draw(picture); // the grid start
+        sociogram.Draw(picture); // the grid start
         std::vector<QPoint> grid;
-        for (const DSubjElem& subject : test.subj.List().Get())
-            grid.push_back(soc.SubjOrigGet(subject));
-        const std::vector<DGraphSocArrange::Tie> ties = DGraphSocArrange::Ties(soc, test.subj.List().Get());
-        const std::vector<QPoint> arranged = DGraphSocArrange::Arrange(soc, test.subj.List(), Kind::Ties, {});
-        const int s = soc.subjDim.Get();
-        const int gridAcross = DGraphSocArrange::LinesThroughBoxes(grid, ties, s);
-        const int across = DGraphSocArrange::LinesThroughBoxes(arranged, ties, s);
-        const int gridCrossings = DGraphSocArrange::Crossings(grid, ties);
-        const int crossings = DGraphSocArrange::Crossings(arranged, ties);
+        for (const SubjectRecord& subject : test.subjects.List().Get())
+            grid.push_back(sociogram.SubjectOriginGet(subject));
+        const std::vector<SociogramArrangement::Tie> ties =
+            SociogramArrangement::Ties(sociogram, test.subjects.List().Get());
+        const std::vector<QPoint> arranged =
+            SociogramArrangement::Arrange(sociogram, test.subjects.List(), Kind::Ties, {});
+        const int s = sociogram.subjectsSize.Get();
+        const int gridAcross = SociogramArrangement::LinesThroughBoxes(grid, ties, s);
+        const int across = SociogramArrangement::LinesThroughBoxes(arranged, ties, s);
+        const int gridCrossings = SociogramArrangement::Crossings(grid, ties);
+        const int crossings = SociogramArrangement::Crossings(arranged, ties);
         const QString figures = QStringLiteral("across boxes: grid %1, arranged %2; crossings: grid %3, arranged %4")
                                     .arg(gridAcross)
                                     .arg(across)
@@ -155,11 +158,12 @@ private Q_SLOTS:
     // any tie the outermost ring.
     void RingsByChoicesReceived()
     {
-        DTest test;
+        SociometricTest test;
         BuildClassTest(test);
-        DGraphSoc& soc = test.graph.soc;
-        const std::vector<QPoint> result = DGraphSocArrange::Arrange(soc, test.subj.List(), Kind::Rings, {});
-        const QPointF centre(soc.Right() / 2.0, soc.Bottom() / 2.0);
+        SociogramAnalysis& sociogram = test.analyses.sociogram;
+        const std::vector<QPoint> result =
+            SociogramArrangement::Arrange(sociogram, test.subjects.List(), Kind::Rings, {});
+        const QPointF centre(sociogram.Right() / 2.0, sociogram.Bottom() / 2.0);
         auto reach = [&](const QPoint p)
         {
             const QPointF d = QPointF(p) - centre;
@@ -167,11 +171,11 @@ private Q_SLOTS:
         };
         int most = 0;
         std::vector<int> received(result.size(), 0);
-        for (const DGraphListConn& conn : test.graph.soc.Connections())
+        for (const Connection& connection : test.analyses.sociogram.Connections())
         {
-            ++received[std::size_t(conn.Chosen()->id.GetValue() - 1)];
-            if (conn.Choi().mutual)
-                ++received[std::size_t(conn.Chooser()->id.GetValue() - 1)];
+            ++received[std::size_t(connection.Chosen()->id.GetValue() - 1)];
+            if (connection.Choice().mutual)
+                ++received[std::size_t(connection.Chooser()->id.GetValue() - 1)];
         }
         most = int(std::max_element(received.begin(), received.end()) - received.begin());
         for (std::size_t i = 0; i < result.size(); ++i)
@@ -185,10 +189,10 @@ private Q_SLOTS:
     // keeps them in the test's file, and only in the sociogram arranged so.
     void RingsAreDrawn()
     {
-        DTest test;
+        SociometricTest test;
         BuildClassTest(test);
-        DGraphSoc& soc = test.graph.soc;
-        auto ringPixels = [&](const QImage& picture, const DGraphSocRings::Ring& ring)
+        SociogramAnalysis& sociogram = test.analyses.sociogram;
+        auto ringPixels = [&](const QImage& picture, const SociogramRings::Ring& ring)
         {
             // Samples around every ring; lines and boxes hide some of them.
             int found = 0;
@@ -208,10 +212,11 @@ private Q_SLOTS:
             return found;
         };
         QImage plain;
-        soc.Draw(plain);
+        sociogram.Draw(plain);
 
-        DGraphSocRings::Ring ring;
-        const std::vector<QPoint> arranged = DGraphSocArrange::Arrange(soc, test.subj.List(), Kind::Rings, {}, &ring);
+        SociogramRings::Ring ring;
+        const std::vector<QPoint> arranged =
+            SociogramArrangement::Arrange(sociogram, test.subjects.List(), Kind::Rings, {}, &ring);
         QVERIFY(ring.count >= 2);
         QCOMPARE(ringPixels(plain, ring), 0);
         // Every box stands on a ring or in the centre.
@@ -222,36 +227,36 @@ private Q_SLOTS:
             QVERIFY2(std::abs(level - std::round(level)) * ring.rx < 2.0 * ring.count,
                      qPrintable(QStringLiteral("box at %1, %2 off the rings").arg(p.x()).arg(p.y())));
         }
-        DGraphSocArrange::Apply(test.subj.List(), true, arranged);
-        soc.rings.Set(true, ring);
+        SociogramArrangement::Apply(test.subjects.List(), true, arranged);
+        sociogram.rings.Set(true, ring);
         QImage picture;
-        soc.Draw(picture);
+        sociogram.Draw(picture);
         const int samples = 72 * ring.count;
         QVERIFY2(2 * ringPixels(picture, ring) >= samples,
                  qPrintable(QStringLiteral("%1 of %2").arg(ringPixels(picture, ring)).arg(samples)));
 
         // The rejections, not arranged, have none.
-        soc.type.SetValue(1, false);
-        soc.Draw(picture);
+        sociogram.type.SetValue(1, false);
+        sociogram.Draw(picture);
         QCOMPARE(ringPixels(picture, ring), 0);
-        soc.type.SetValue(0, false);
+        sociogram.type.SetValue(0, false);
 
         // Saved and opened again, the rings are there; a test without them
         // writes no record.
-        auto read = [](DTest& into, QByteArray bytes)
+        auto read = [](SociometricTest& into, QByteArray bytes)
         {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             into.file.Read(buffer, QStringLiteral("rings.KalCir"));
         };
-        DTest opened;
+        SociometricTest opened;
         read(opened, test.file.ToBytes());
-        QCOMPARE(opened.graph.soc.rings.Of(true), ring);
-        QVERIFY(opened.graph.soc.rings.Of(false).IsEmpty());
-        soc.rings = DGraphSocRings();
-        DTest without;
+        QCOMPARE(opened.analyses.sociogram.rings.Of(true), ring);
+        QVERIFY(opened.analyses.sociogram.rings.Of(false).IsEmpty());
+        sociogram.rings = SociogramRings();
+        SociometricTest without;
         read(without, test.file.ToBytes());
-        QVERIFY(!without.tags.Get(DFileKalCirTags::Tag("SRNG")));
+        QVERIFY(!without.tags.Get(TaggedSection::Tag("SRNG")));
     }
 
     // Damaged or foreign ring records read as no rings, never as rings no
@@ -281,11 +286,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(bool, acceptance);
-        const DGraphSocRings rings = DGraphSocRings::FromRecord(record);
+        const SociogramRings rings = SociogramRings::FromRecord(record);
         QCOMPARE(!rings.Of(true).IsEmpty(), acceptance);
         QVERIFY(rings.Of(false).IsEmpty());
         if (acceptance)
-            QCOMPARE(rings.Of(true), (DGraphSocRings::Ring{3, QPointF(400, 300), 350, 250}));
+            QCOMPARE(rings.Of(true), (SociogramRings::Ring{3, QPointF(400, 300), 350, 250}));
     }
 
     // A picture too small for the free boxes is refused, and nothing moves.
@@ -298,14 +303,14 @@ private Q_SLOTS:
     void TooSmallIsRefused()
     {
         QFETCH(int, kind);
-        DTest test;
+        SociometricTest test;
         BuildLargestTest(test);
-        test.graph.soc.size.Set(400, 400, false);
+        test.analyses.sociogram.size.Set(400, 400, false);
         QImage picture;
-        test.graph.soc.Draw(picture);
+        test.analyses.sociogram.Draw(picture);
         const std::vector<QPoint> before = Positions(test);
-        const QString error =
-            ErrorOf([&] { DGraphSocArrange::Arrange(test.graph.soc, test.subj.List(), Kind(kind), {}); });
+        const QString error = ErrorOf(
+            [&] { SociogramArrangement::Arrange(test.analyses.sociogram, test.subjects.List(), Kind(kind), {}); });
         QVERIFY2(error.contains(QLatin1String("100")), qPrintable(error));
         QCOMPARE(Positions(test), before);
     }
@@ -313,25 +318,25 @@ private Q_SLOTS:
     // Applying stores the positions as the user's, of the given type only.
     void ApplySetsOneType()
     {
-        DTest test;
+        SociometricTest test;
         BuildClassTest(test);
         const std::vector<QPoint> rejection = [&]
         {
             std::vector<QPoint> r;
-            for (const DSubjElem& s : test.subj.List().Get())
-                r.push_back(s.soci.rejection.Get());
+            for (const SubjectRecord& s : test.subjects.List().Get())
+                r.push_back(s.box.rejection.Get());
             return r;
         }();
         std::vector<QPoint> wanted(24);
         for (int i = 0; i < 24; ++i)
             wanted[std::size_t(i)] = QPoint(100 + i, 200 + i);
-        DGraphSocArrange::Apply(test.subj.List(), true, wanted);
+        SociogramArrangement::Apply(test.subjects.List(), true, wanted);
         QCOMPARE(Positions(test), wanted);
         for (int i = 0; i < 24; ++i)
-            QCOMPARE(test.subj.List().Get()[std::size_t(i)].soci.rejection.Get(), rejection[std::size_t(i)]);
+            QCOMPARE(test.subjects.List().Get()[std::size_t(i)].box.rejection.Get(), rejection[std::size_t(i)]);
         QVERIFY(test.IsChangedByUser());
     }
 };
 
-KC_TEST_MAIN(TestDGraphSocArrange)
+KC_TEST_MAIN(TestSociogramArrangement)
 #include "test_sociogramarrangement.moc"

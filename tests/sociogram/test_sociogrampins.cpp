@@ -1,13 +1,13 @@
-#include "sociogram/sociogrampins.h"
-#include "document/taggedsection.h"
 #include "document/sociometrictest.h"
+#include "document/taggedsection.h"
+#include "sociogram/sociogrampins.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
 
 namespace
 {
-void Read(DTest& test, const QByteArray& file)
+void Read(SociometricTest& test, const QByteArray& file)
 {
     QBuffer buffer;
     buffer.setData(file);
@@ -16,14 +16,14 @@ void Read(DTest& test, const QByteArray& file)
 }
 
 // A file of the test with the pins record's data replaced.
-QByteArray WithRecord(DTest& test, const QByteArray& data)
+QByteArray WithRecord(SociometricTest& test, const QByteArray& data)
 {
-    test.tags.Set(DFileKalCirTags::Tag("SPIN"), data, false);
+    test.tags.Set(TaggedSection::Tag("SPIN"), data, false);
     return test.file.ToBytes();
 }
 } // namespace
 
-class TestDGraphSocPins : public QObject
+class TestSociogramPins : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -31,24 +31,24 @@ private Q_SLOTS:
     // byte for byte the one written before pins existed.
     void SurviveSaveAndOpen()
     {
-        DTest test;
-        test.subj.List().SetSize(20, false);
+        SociometricTest test;
+        test.subjects.List().SetSize(20, false);
         const QByteArray plain = test.file.ToBytes();
 
-        DGraphSocPins pins;
+        SociogramPins pins;
         pins.Set(true, 1, true);
         pins.Set(true, 20, true);
         pins.Set(false, 7, true);
         test.SetPins(pins, true);
         QVERIFY(test.IsChangedByUser());
-        DTest opened;
+        SociometricTest opened;
         Read(opened, test.file.ToBytes());
         QCOMPARE(opened.Pins(), pins);
         QVERIFY(opened.Pins().Is(true, 20) && !opened.Pins().Is(false, 20) && opened.Pins().Is(false, 7));
 
-        test.SetPins(DGraphSocPins(), true);
+        test.SetPins(SociogramPins(), true);
         QCOMPARE(test.file.ToBytes(), plain);
-        DTest without;
+        SociometricTest without;
         Read(without, plain);
         QVERIFY(without.Pins().IsEmpty());
     }
@@ -72,11 +72,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, data);
         QFETCH(QList<int>, acceptance);
         QFETCH(QList<int>, rejection);
-        DTest test;
-        DTest opened;
+        SociometricTest test;
+        SociometricTest opened;
         Read(opened, WithRecord(test, data));
-        const DGraphSocPins pins = opened.Pins();
-        for (int id = 1; id <= DGraphSocPins::kIds; ++id)
+        const SociogramPins pins = opened.Pins();
+        for (int id = 1; id <= SociogramPins::kIds; ++id)
         {
             QCOMPARE(pins.Is(true, id), acceptance.contains(id));
             QCOMPARE(pins.Is(false, id), rejection.contains(id));
@@ -84,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-KC_TEST_MAIN(TestDGraphSocPins)
+KC_TEST_MAIN(TestSociogramPins)
 #include "test_sociogrampins.moc"

@@ -1,21 +1,21 @@
-#include "subjects/subjectrecord.h"
 #include "subjects/namematcher.h"
+#include "subjects/subjectrecord.h"
 #include "tests/testsupport.h"
 
 #include <vector>
 
-Q_DECLARE_METATYPE(DSubjMatch::Kind)
+Q_DECLARE_METATYPE(NameMatcher::Kind)
 
 namespace
 {
 // Surname and name of each subject, in list order.
-std::vector<DSubjElem> Subjects(const QList<QStringList>& names)
+std::vector<SubjectRecord> Subjects(const QList<QStringList>& names)
 {
-    std::vector<DSubjElem> subjects(std::size_t(names.size()));
+    std::vector<SubjectRecord> subjects(std::size_t(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i)
     {
-        subjects[std::size_t(i)].appe.Surname().SetText(names[i].value(0));
-        subjects[std::size_t(i)].appe.Name().SetText(names[i].value(1));
+        subjects[std::size_t(i)].name.Surname().SetText(names[i].value(0));
+        subjects[std::size_t(i)].name.Name().SetText(names[i].value(1));
     }
     return subjects;
 }
@@ -26,7 +26,7 @@ const QList<QStringList> kClass = {{"Rossi", "Mario"},  {"Bianchi", QString::fro
                                    {"Neri", ""},        {"Luca", "Verdi"}};
 } // namespace
 
-class TestDSubjMatch : public QObject
+class TestNameMatcher : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,13 +35,13 @@ private Q_SLOTS:
     void matchAll();
 };
 
-void TestDSubjMatch::match_data()
+void TestNameMatcher::match_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("numbers");
-    QTest::addColumn<DSubjMatch::Kind>("kind");
+    QTest::addColumn<NameMatcher::Kind>("kind");
     QTest::addColumn<QList<qint32>>("subjects");
-    using K = DSubjMatch::Kind;
+    using K = NameMatcher::Kind;
     QTest::newRow("exact") << "Rossi Mario" << false << K::Matched << QList<qint32>{0};
     QTest::newRow("name first") << "Mario Rossi" << false << K::Matched << QList<qint32>{0};
     QTest::newRow("case and blanks") << "  rOSSI \t  MARIO " << false << K::Matched << QList<qint32>{0};
@@ -65,33 +65,33 @@ void TestDSubjMatch::match_data()
     QTest::newRow("number where numbers are not names") << "3" << false << K::Unmatched << QList<qint32>{};
 }
 
-void TestDSubjMatch::match()
+void TestNameMatcher::match()
 {
     QFETCH(QString, written);
     QFETCH(bool, numbers);
-    QFETCH(DSubjMatch::Kind, kind);
+    QFETCH(NameMatcher::Kind, kind);
     QFETCH(QList<qint32>, subjects);
-    const std::vector<DSubjElem> list = Subjects(kClass);
-    const DSubjMatch::Result result = DSubjMatch(list).Match(written, numbers);
+    const std::vector<SubjectRecord> list = Subjects(kClass);
+    const NameMatcher::Result result = NameMatcher(list).Match(written, numbers);
     QCOMPARE(result.kind, kind);
-    QCOMPARE(result.kind == DSubjMatch::Kind::Matched ? QList<qint32>{result.index} : result.candidates, subjects);
-    if (kind != DSubjMatch::Kind::Matched)
+    QCOMPARE(result.kind == NameMatcher::Kind::Matched ? QList<qint32>{result.index} : result.candidates, subjects);
+    if (kind != NameMatcher::Kind::Matched)
         QCOMPARE(result.index, -1);
 }
 
-void TestDSubjMatch::matchAll()
+void TestNameMatcher::matchAll()
 {
     // Another test's class, spelt its own way, paired with ours in its order.
-    const std::vector<DSubjElem> ours = Subjects(kClass);
-    const std::vector<DSubjElem> theirs =
+    const std::vector<SubjectRecord> ours = Subjects(kClass);
+    const std::vector<SubjectRecord> theirs =
         Subjects({{"MARIO", "ROSSI"}, {"Gialli", "Paolo"}, {"Verdi", "Luca"}, {"bianchi", "elodie"}});
-    const QList<DSubjMatch::Result> results = DSubjMatch(ours).MatchAll(theirs);
+    const QList<NameMatcher::Result> results = NameMatcher(ours).MatchAll(theirs);
     QCOMPARE(results.size(), 4);
     QCOMPARE(results[0].index, 0);
-    QCOMPARE(results[1].kind, DSubjMatch::Kind::Unmatched);
-    QCOMPARE(results[2].kind, DSubjMatch::Kind::Ambiguous);
+    QCOMPARE(results[1].kind, NameMatcher::Kind::Unmatched);
+    QCOMPARE(results[2].kind, NameMatcher::Kind::Ambiguous);
     QCOMPARE(results[3].index, 1);
 }
 
-KC_TEST_MAIN(TestDSubjMatch)
+KC_TEST_MAIN(TestNameMatcher)
 #include "test_namematcher.moc"

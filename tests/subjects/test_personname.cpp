@@ -5,16 +5,16 @@
 
 namespace
 {
-DSubjElemAppe Named(const QString& surname, const QString& name)
+PersonName Named(const QString& surname, const QString& name)
 {
-    DSubjElemAppe appe;
-    appe.Surname().SetText(surname);
-    appe.Name().SetText(name);
-    return appe;
+    PersonName personName;
+    personName.Surname().SetText(surname);
+    personName.Name().SetText(name);
+    return personName;
 }
 } // namespace
 
-class TestDSubjElemAppe : public QObject
+class TestPersonName : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -94,39 +94,39 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, failingLine);
 
-        DSubjElemAppe appe = Named(QStringLiteral("Old"), QStringLiteral("Former"));
+        PersonName personName = Named(QStringLiteral("Old"), QStringLiteral("Former"));
         QString error;
         try
         {
-            appe.FromString(format, line);
+            personName.FromString(format, line);
         }
-        catch (const EError& e)
+        catch (const SocioError& e)
         {
             error = e.Message();
         }
         const QString expectedError =
-            failingLine.isNull() ? QString() : DLanguage::Active().GetErr(50040, {failingLine});
+            failingLine.isNull() ? QString() : InterfaceLanguage::Active().GetError(50040, {failingLine});
         QCOMPARE(error, expectedError);
-        QCOMPARE(appe.Surname().ToString(), surname);
-        QCOMPARE(appe.Name().ToString(), name);
+        QCOMPARE(personName.Surname().ToString(), surname);
+        QCOMPARE(personName.Name().ToString(), name);
         // Only a real difference counts as the user's change.
-        QCOMPARE(appe.Surname().IsChangedByUser(), surname != QLatin1String("Old"));
-        QCOMPARE(appe.Name().IsChangedByUser(), name != QLatin1String("Former"));
+        QCOMPARE(personName.Surname().IsChangedByUser(), surname != QLatin1String("Old"));
+        QCOMPARE(personName.Name().IsChangedByUser(), name != QLatin1String("Former"));
     }
 
     void unknownFormatFails()
     {
-        DSubjElemAppe appe = Named(QStringLiteral("Old"), QStringLiteral("Former"));
+        PersonName personName = Named(QStringLiteral("Old"), QStringLiteral("Former"));
         try
         {
-            appe.FromString(6, QStringLiteral("Oak, Pine"));
+            personName.FromString(6, QStringLiteral("Oak, Pine"));
             QFAIL("no error");
         }
-        catch (const EError& e)
+        catch (const SocioError& e)
         {
-            QCOMPARE(e.Message(), DLanguage::Active().GetErr(50020, {"DSubjElemAppe::FromString()"}));
+            QCOMPARE(e.Message(), InterfaceLanguage::Active().GetError(50020, {"DSubjElemAppe::FromString()"}));
         }
-        QCOMPARE(appe.ToString(true), QStringLiteral("Old Former"));
+        QCOMPARE(personName.ToString(true), QStringLiteral("Old Former"));
     }
 
     void fullName_data()
@@ -158,12 +158,12 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, surnameFirst);
         QFETCH(QString, nameFirst);
-        const DSubjElemAppe appe = Named(surname, name);
-        QCOMPARE(appe.ToString(true), surnameFirst);
-        QCOMPARE(appe.ToString(false), nameFirst);
-        QCOMPARE(appe.IsFilled(), !surname.isEmpty() || !name.isEmpty());
+        const PersonName personName = Named(surname, name);
+        QCOMPARE(personName.ToString(true), surnameFirst);
+        QCOMPARE(personName.ToString(false), nameFirst);
+        QCOMPARE(personName.IsFilled(), !surname.isEmpty() || !name.isEmpty());
     }
 };
 
-KC_TEST_MAIN(TestDSubjElemAppe)
+KC_TEST_MAIN(TestPersonName)
 #include "test_personname.moc"

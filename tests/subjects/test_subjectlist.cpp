@@ -8,73 +8,73 @@ namespace
 using TestSupport::ErrorOf;
 
 // Gives every subject a recognisable surname, name, sex and note.
-void Fill(DSubjList& list)
+void Fill(SubjectList& list)
 {
-    for (DSubjElem& s : list.Get())
+    for (SubjectRecord& s : list.Get())
     {
         const QString n = QString::number(s.id.GetValue());
-        s.appe.Surname().SetText(QStringLiteral("S") + n);
-        s.appe.Name().SetText(QStringLiteral("N") + n);
+        s.name.Surname().SetText(QStringLiteral("S") + n);
+        s.name.Name().SetText(QStringLiteral("N") + n);
         s.note.SetText(QStringLiteral("note ") + n);
         s.sex.SetValue(s.id.GetValue() % 2, false);
     }
 }
 
-QStringList Surnames(const DSubjList& list)
+QStringList Surnames(const SubjectList& list)
 {
     QStringList result;
-    for (const DSubjElem& s : list.Get())
-        result << s.appe.Surname().ToString();
+    for (const SubjectRecord& s : list.Get())
+        result << s.name.Surname().ToString();
     return result;
 }
 
 // The names import on a list of its own: each line finds its subject.
-void Import(DSubjList& list, int format, const QStringList& lines)
+void Import(SubjectList& list, int format, const QStringList& lines)
 {
-    const std::vector<DSubjNameLine> parsed = DSubjList::ReadMemo(format, lines);
+    const std::vector<NamesListLine> parsed = SubjectList::ReadMemo(format, lines);
     list.FromMemo(parsed, list.MatchMemo(parsed));
 }
 
-void CheckNumbering(const DSubjList& list, DDesi& desi)
+void CheckNumbering(const SubjectList& list, ChoiceMatrix& choices)
 {
     QCOMPARE(qsizetype(list.Get().size()), qsizetype(list.GetSize()));
-    QCOMPARE(desi.SubjCount(), list.GetSize());
+    QCOMPARE(choices.SubjectCount(), list.GetSize());
     for (std::size_t k = 0; k < list.Get().size(); ++k)
         QCOMPARE(list.Get()[k].id.GetValue(), qint32(k + 1));
 }
 } // namespace
 
-class TestDSubjList : public QObject
+class TestSubjectList : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void newListHasTenFemaleSubjects()
     {
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
-        CheckNumbering(list, desi);
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
+        CheckNumbering(list, choices);
         QCOMPARE(list.GetSize(), 10);
         QVERIFY(!list.IsChangedByUser());
-        for (const DSubjElem& s : list.Get())
+        for (const SubjectRecord& s : list.Get())
         {
             QVERIFY(s.sex.IsFemale());
-            QVERIFY(!s.appe.IsFilled() && !s.note.HasText());
-            QCOMPARE(s.soci.acceptance.Get(), QPoint(0, 0));
-            QVERIFY(s.soci.picture.isNull());
+            QVERIFY(!s.name.IsFilled() && !s.note.HasText());
+            QCOMPARE(s.box.acceptance.Get(), QPoint(0, 0));
+            QVERIFY(s.box.picture.isNull());
         }
         QCOMPARE(list.SummaryText(), QStringLiteral("10 subjects: 10 female, 0 male"));
     }
 
     void summaryInBothLanguages()
     {
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         QCOMPARE(list.GetSelected(2).sex.Invert(), QStringLiteral("Male"));
         list.GetSelected(5).sex.Invert();
         QVERIFY(list.IsChangedByUser());
         QCOMPARE(list.SummaryText(), QStringLiteral("10 subjects: 8 female, 2 male"));
 
-        DLanguage italian(DLanguage::Italian);
+        InterfaceLanguage italian(InterfaceLanguage::Italian);
         QCOMPARE(list.SummaryText(), QStringLiteral("10 soggetti: 8 femmine, 2 maschi"));
         QCOMPARE(list.GetSelected(2).sex.Invert(), QStringLiteral("Femmina"));
         QCOMPARE(list.GetSelected(3).sex.ToString(), QStringLiteral("Femmina"));
@@ -103,8 +103,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, size);
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         Fill(list);
         const QStringList before = Surnames(list);
 
@@ -114,37 +114,37 @@ private Q_SLOTS:
             QCOMPARE(error, QStringLiteral("The number of subjects must be between \"1\" and \"100\"!"));
             QCOMPARE(Surnames(list), before);
             QVERIFY(!list.IsChangedByUser());
-            CheckNumbering(list, desi);
+            CheckNumbering(list, choices);
             return;
         }
         QCOMPARE(error, QString());
         QCOMPARE(list.GetSize(), size);
-        CheckNumbering(list, desi);
+        CheckNumbering(list, choices);
         QCOMPARE(list.IsChangedByUser(), size != 10);
         // The first subjects keep everything; appended ones are new.
         for (int k = 0; k < size; ++k)
         {
-            const DSubjElem& s = list.GetSelected(k);
+            const SubjectRecord& s = list.GetSelected(k);
             if (k < 10)
             {
-                QCOMPARE(s.appe.Surname().ToString(), before.at(k));
+                QCOMPARE(s.name.Surname().ToString(), before.at(k));
                 QCOMPARE(s.sex.GetValue(), (k + 1) % 2);
                 QCOMPARE(s.note.ToString(), QStringLiteral("note %1").arg(k + 1));
             }
             else
-                QVERIFY(!s.appe.IsFilled() && s.sex.IsFemale() && !s.note.HasText());
+                QVERIFY(!s.name.IsFilled() && s.sex.IsFemale() && !s.note.HasText());
         }
     }
 
     void programResizeReplacesEverySubject()
     {
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         Fill(list);
         list.SetSize(12, false);
-        CheckNumbering(list, desi);
-        for (const DSubjElem& s : list.Get())
-            QVERIFY(!s.appe.IsFilled() && s.sex.IsFemale());
+        CheckNumbering(list, choices);
+        for (const SubjectRecord& s : list.Get())
+            QVERIFY(!s.name.IsFilled() && s.sex.IsFemale());
         // A count outside the range never reaches the list, whoever asks.
         QVERIFY(!ErrorOf([&] { list.SetSize(0, false); }).isEmpty());
         QVERIFY(!ErrorOf([&] { list.SetSize(101, true); }).isEmpty());
@@ -153,21 +153,21 @@ private Q_SLOTS:
 
     void lowerSizeDropsChoicesOfRemovedSubjects()
     {
-        DDesi desi;
-        desi.SetQues(1);
-        desi.SetAnsw(1);
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
-        desi.SetDesi(1, 1, 1, 9);
-        desi.SetDesi(1, 1, 2, 3);
+        ChoiceMatrix choices;
+        choices.SetQuestion(1);
+        choices.SetAnswer(1);
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
+        choices.SetChoices(1, 1, 1, 9);
+        choices.SetChoices(1, 1, 2, 3);
         list.SetSize(QStringLiteral("5"));
-        QCOMPARE(desi.GetDesi(1, 1, 1), 0);
-        QCOMPARE(desi.GetDesi(1, 1, 2), 3);
+        QCOMPARE(choices.GetChoices(1, 1, 1), 0);
+        QCOMPARE(choices.GetChoices(1, 1, 2), 3);
     }
 
     void getSelectedOutsideTheList()
     {
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         const QString expected = QStringLiteral("Memory access failed in the \"DSubjList::GetSelected()\" module!");
         QCOMPARE(ErrorOf([&] { list.GetSelected(-1); }), expected);
         QCOMPARE(ErrorOf([&] { list.GetSelected(10); }), expected);
@@ -176,13 +176,13 @@ private Q_SLOTS:
 
     void pickListAndLookUp()
     {
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         list.SetSize(5, false);
         const auto name = [&](int k, const char* surname, const char* given)
         {
-            list.GetSelected(k).appe.Surname().SetText(QString::fromUtf8(surname));
-            list.GetSelected(k).appe.Name().SetText(QString::fromUtf8(given));
+            list.GetSelected(k).name.Surname().SetText(QString::fromUtf8(surname));
+            list.GetSelected(k).name.Name().SetText(QString::fromUtf8(given));
         };
         name(0, "Rossi", "Mario");
         name(1, "", "");
@@ -190,8 +190,8 @@ private Q_SLOTS:
         name(3, "Rossi", "Mario");
         name(4, "abate", "Luca");
 
-        QCOMPARE(list.AppelTexts(true), (QStringList{"None", "abate Luca", "Bianchi", "Rossi Mario", "Rossi Mario"}));
-        QCOMPARE(list.AppelTexts(false), (QStringList{"None", "Bianchi", "Luca abate", "Mario Rossi", "Mario Rossi"}));
+        QCOMPARE(list.NameTexts(true), (QStringList{"None", "abate Luca", "Bianchi", "Rossi Mario", "Rossi Mario"}));
+        QCOMPARE(list.NameTexts(false), (QStringList{"None", "Bianchi", "Luca abate", "Mario Rossi", "Mario Rossi"}));
 
         QCOMPARE(list.GetSelected(QStringLiteral("Rossi Mario"), true), 1);
         QCOMPARE(list.GetSelected(QStringLiteral("Mario Rossi"), false), 1);
@@ -204,35 +204,36 @@ private Q_SLOTS:
     void sortFollowsTheInterfaceLanguage_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(DLanguage::English);
-        QTest::newRow("Italian") << int(DLanguage::Italian);
+        QTest::newRow("English") << int(InterfaceLanguage::English);
+        QTest::newRow("Italian") << int(InterfaceLanguage::Italian);
     }
     void sortFollowsTheInterfaceLanguage()
     {
         QFETCH(int, language);
-        DLanguage active(language);
+        InterfaceLanguage active(language);
         QStringList names{"Zeta", "Èrica", "erica", "Àlfio", "bruno", "Erica"};
-        DSubjList::SortNames(names);
+        SubjectList::SortNames(names);
         // Accents and case only break ties; equal names keep their order.
         QCOMPARE(names, (QStringList{"Àlfio", "bruno", "erica", "Erica", "Èrica", "Zeta"}));
     }
 
     void gridsShowEverySubject()
     {
-        DDesi desi;
-        desi.SetQues(2);
-        desi.SetAnsw(3);
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        choices.SetQuestion(2);
+        choices.SetAnswer(3);
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         list.SetSize(3, false);
-        list.GetSelected(1).appe.Surname().SetText(QStringLiteral("Rossi"));
-        list.GetSelected(1).appe.Name().SetText(QStringLiteral("Mario"));
+        list.GetSelected(1).name.Surname().SetText(QStringLiteral("Rossi"));
+        list.GetSelected(1).name.Name().SetText(QStringLiteral("Mario"));
         list.GetSelected(1).sex.SetValue(1, false);
         list.GetSelected(1).note.SetText(QStringLiteral("tall"));
-        desi.SetDesi(1, 2, 2, 3);
+        choices.SetChoices(1, 2, 2, 3);
 
         QCOMPARE(list.ListAllRows().at(1), (QStringList{"2", "Rossi", "Mario", "Male", "tall"}));
-        QCOMPARE(list.ListSelRows([&desi](qint32 subject) { return desi.GetSubjSummary(subject); }).at(1),
-                 (QStringList{"2", "Rossi", "Mario", "1 of 6"}));
+        QCOMPARE(
+            list.ListSelectionRows([&choices](qint32 subject) { return choices.GetSubjectSummary(subject); }).at(1),
+            (QStringList{"2", "Rossi", "Mario", "1 of 6"}));
     }
 
     void memoLines_data()
@@ -250,7 +251,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(DSubjList::MemoLines(text), lines);
+        QCOMPARE(SubjectList::MemoLines(text), lines);
     }
 
     // Text imported into ten subjects S1..S10 N1..N10 (odd ones male,
@@ -312,13 +313,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, subjects);
         QFETCH(QString, error);
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         Fill(list);
         const QStringList before = Surnames(list);
 
-        QCOMPARE(ErrorOf([&] { Import(list, format, DSubjList::MemoLines(text)); }), error);
-        CheckNumbering(list, desi);
+        QCOMPARE(ErrorOf([&] { Import(list, format, SubjectList::MemoLines(text)); }), error);
+        CheckNumbering(list, choices);
         if (!error.isEmpty())
         {
             QCOMPARE(Surnames(list), before);
@@ -326,8 +327,8 @@ private Q_SLOTS:
             return;
         }
         QStringList after;
-        for (const DSubjElem& s : list.Get())
-            after << QStringList{s.appe.Surname().ToString(), s.appe.Name().ToString(), s.sex.IsFemale() ? "F" : "M",
+        for (const SubjectRecord& s : list.Get())
+            after << QStringList{s.name.Surname().ToString(), s.name.Name().ToString(), s.sex.IsFemale() ? "F" : "M",
                                  s.note.ToString()}
                          .join(u'/');
         QCOMPARE(after, subjects);
@@ -349,8 +350,8 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(int, lines);
         QFETCH(QString, error);
-        DDesi desi;
-        DSubjList list([&desi](qint32 count) { desi.SetSubj(count); });
+        ChoiceMatrix choices;
+        SubjectList list([&choices](qint32 count) { choices.SetSubject(count); });
         Fill(list);
         const QStringList before = Surnames(list);
         QStringList text;
@@ -358,30 +359,30 @@ private Q_SLOTS:
             text << QStringLiteral("Oak, Pine");
         QCOMPARE(ErrorOf([&] { Import(list, format, text); }), error);
         // Nor does a pairing that takes a subject twice or one it lacks.
-        const std::vector<DSubjNameLine> two = DSubjList::ReadMemo(0, {"Oak, Pine", "Elm, Ash"});
+        const std::vector<NamesListLine> two = SubjectList::ReadMemo(0, {"Oak, Pine", "Elm, Ash"});
         for (const std::vector<qint32>& origin : {std::vector<qint32>{3, 3}, {0, 10}, {0}})
             QCOMPARE(ErrorOf([&] { list.FromMemo(two, origin); }),
                      QStringLiteral("Memory access failed in the \"DSubjList::FromMemo()\" module!"));
         QCOMPARE(Surnames(list), before);
         QVERIFY(!list.IsChangedByUser());
-        CheckNumbering(list, desi);
+        CheckNumbering(list, choices);
     }
 
     void selectionDensity()
     {
-        DSubjElemSele sele;
-        sele.Set(7, 1);
-        QCOMPARE(sele.Get(), 7u);
-        QCOMPARE(sele.GetDensity(), 0.0);
-        sele.Set(6, 4);
-        QCOMPARE(sele.GetDensity(), 2.0);
-        sele.Set(3);
-        QCOMPARE(sele.GetDensity(), 2.0);
-        sele.Init();
-        QCOMPARE(sele.Get(), 0u);
-        QCOMPARE(sele.GetDensity(), 0.0);
+        SelectionCount selection;
+        selection.Set(7, 1);
+        QCOMPARE(selection.Get(), 7u);
+        QCOMPARE(selection.GetDensity(), 0.0);
+        selection.Set(6, 4);
+        QCOMPARE(selection.GetDensity(), 2.0);
+        selection.Set(3);
+        QCOMPARE(selection.GetDensity(), 2.0);
+        selection.Init();
+        QCOMPARE(selection.Get(), 0u);
+        QCOMPARE(selection.GetDensity(), 0.0);
     }
 };
 
-KC_TEST_MAIN(TestDSubjList)
+KC_TEST_MAIN(TestSubjectList)
 #include "test_subjectlist.moc"

@@ -27,26 +27,26 @@ QByteArray Framing()
     return bytes;
 }
 
-QByteArray Written(DSubj& subj)
+QByteArray Written(TestSubjects& testSubjects)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     buffer.write(QByteArray(kSectionsStart, '\0'));
-    DFileStream stream(&buffer, QStringLiteral("out.KalCir"));
-    subj.ToFile(stream);
+    FileStream stream(&buffer, QStringLiteral("out.KalCir"));
+    testSubjects.ToFile(stream);
     return buffer.data();
 }
 
-QString ReadError(DSubj& subj, QByteArray bytes)
+QString ReadError(TestSubjects& testSubjects, QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    DFileStream stream(&buffer, QStringLiteral("/tmp/in.KalCir"));
+    FileStream stream(&buffer, QStringLiteral("/tmp/in.KalCir"));
     try
     {
-        subj.FromFile(stream);
+        testSubjects.FromFile(stream);
     }
-    catch (const EError& e)
+    catch (const SocioError& e)
     {
         return e.Message();
     }
@@ -54,25 +54,25 @@ QString ReadError(DSubj& subj, QByteArray bytes)
 }
 } // namespace
 
-class TestDSubj : public QObject
+class TestTestSubjects : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void sectionBytesAndReadBack()
     {
-        DDesi desi;
-        DSubj subj([&desi](qint32 subjects) { desi.SetSubj(subjects); });
-        subj.Description().UserUpdate(QStringLiteral("3ª B"));
-        subj.List().SetSize(2, true);
-        DSubjElem& first = subj.List().GetSelected(0);
-        first.appe.Surname().UserUpdate(QStringLiteral("Rossi"));
+        ChoiceMatrix choices;
+        TestSubjects testSubjects([&choices](qint32 subjects) { choices.SetSubject(subjects); });
+        testSubjects.Description().UserUpdate(QStringLiteral("3ª B"));
+        testSubjects.List().SetSize(2, true);
+        SubjectRecord& first = testSubjects.List().GetSelected(0);
+        first.name.Surname().UserUpdate(QStringLiteral("Rossi"));
         first.note.UserUpdate(QStringLiteral("è"));
-        first.soci.acceptance.Set(true, 10, -20);
-        DSubjElem& second = subj.List().GetSelected(1);
-        second.appe.Name().UserUpdate(QStringLiteral("Ada"));
+        first.box.acceptance.Set(true, 10, -20);
+        SubjectRecord& second = testSubjects.List().GetSelected(1);
+        second.name.Name().UserUpdate(QStringLiteral("Ada"));
         second.sex.Invert();
-        second.soci.rejection.Set(true, 300, 400);
-        QVERIFY(subj.IsChangedByUser());
+        second.box.rejection.Set(true, 300, 400);
+        QVERIFY(testSubjects.IsChangedByUser());
 
         const QByteArray expected = Framing() + Text(QStringLiteral("3ª B")) +
                                     Int32(2)
@@ -83,28 +83,28 @@ private Q_SLOTS:
                                     // subject 2
                                     + Text(QString()) + Text(QStringLiteral("Ada")) + QByteArray(1, '\1') +
                                     Text(QString()) + Int32(0) + Int32(0) + Int32(300) + Int32(400);
-        const QByteArray bytes = Written(subj);
+        const QByteArray bytes = Written(testSubjects);
         QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
-        QVERIFY(!subj.IsChangedByUser());
+        QVERIFY(!testSubjects.IsChangedByUser());
 
-        DDesi otherDesi;
-        DSubj other([&otherDesi](qint32 subjects) { otherDesi.SetSubj(subjects); });
+        ChoiceMatrix otherChoices;
+        TestSubjects other([&otherChoices](qint32 subjects) { otherChoices.SetSubject(subjects); });
         other.Description().UserUpdate(QStringLiteral("old"));
         QCOMPARE(ReadError(other, bytes), QString());
         QCOMPARE(other.Count(), 2);
-        QCOMPARE(otherDesi.SubjCount(), 2);
+        QCOMPARE(otherChoices.SubjectCount(), 2);
         QCOMPARE(other.Description().ToString(), QStringLiteral("3ª B"));
-        const DSubjElem& read1 = other.List().GetSelected(0);
-        const DSubjElem& read2 = other.List().GetSelected(1);
+        const SubjectRecord& read1 = other.List().GetSelected(0);
+        const SubjectRecord& read2 = other.List().GetSelected(1);
         QCOMPARE(read1.id.GetValue(), 1);
         QCOMPARE(read2.id.GetValue(), 2);
-        QCOMPARE(read1.appe.ToString(true), QStringLiteral("Rossi"));
+        QCOMPARE(read1.name.ToString(true), QStringLiteral("Rossi"));
         QCOMPARE(read1.note.ToString(), QStringLiteral("è"));
-        QCOMPARE(read1.soci.acceptance.Get(), QPoint(10, -20));
+        QCOMPARE(read1.box.acceptance.Get(), QPoint(10, -20));
         QVERIFY(read1.sex.IsFemale());
-        QCOMPARE(read2.appe.ToString(false), QStringLiteral("Ada"));
+        QCOMPARE(read2.name.ToString(false), QStringLiteral("Ada"));
         QVERIFY(!read2.sex.IsFemale());
-        QCOMPARE(read2.soci.rejection.Get(), QPoint(300, 400));
+        QCOMPARE(read2.box.rejection.Get(), QPoint(300, 400));
         QVERIFY(!other.List().IsChangedByUser());
     }
 
@@ -128,63 +128,64 @@ private Q_SLOTS:
             bytes += Text(QStringLiteral("S")) + Text(QString()) + QByteArray(1, '\0') + Text(QString()) +
                      QByteArray(16, '\0');
 
-        DDesi desi;
-        DSubj subj([&desi](qint32 subjects) { desi.SetSubj(subjects); });
-        const QString error = ReadError(subj, bytes);
+        ChoiceMatrix choices;
+        TestSubjects testSubjects([&choices](qint32 subjects) { choices.SetSubject(subjects); });
+        const QString error = ReadError(testSubjects, bytes);
         if (accepted)
         {
             QCOMPARE(error, QString());
-            QCOMPARE(subj.Count(), count);
-            QCOMPARE(subj.List().GetSelected(count - 1).id.GetValue(), count);
+            QCOMPARE(testSubjects.Count(), count);
+            QCOMPARE(testSubjects.List().GetSelected(count - 1).id.GetValue(), count);
             return;
         }
         QCOMPARE(error, QStringLiteral("The file \"/tmp/in.KalCir\" was not recognized!"));
-        QCOMPARE(subj.Count(), 10);
-        QCOMPARE(desi.SubjCount(), 10);
+        QCOMPARE(testSubjects.Count(), 10);
+        QCOMPARE(choices.SubjectCount(), 10);
     }
 
     void truncatedRecordIsAReadFailure()
     {
-        DDesi desi;
-        DSubj subj([&desi](qint32 subjects) { desi.SetSubj(subjects); });
+        ChoiceMatrix choices;
+        TestSubjects testSubjects([&choices](qint32 subjects) { choices.SetSubject(subjects); });
         const QByteArray bytes = Framing() + Text(QString()) + Int32(2) + Text(QStringLiteral("Rossi"));
-        QCOMPARE(ReadError(subj, bytes), QStringLiteral("Read failure from file, module \"DElemString::FromFile()\"!"));
+        QCOMPARE(ReadError(testSubjects, bytes),
+                 QStringLiteral("Read failure from file, module \"DElemString::FromFile()\"!"));
     }
 
     void newEmptiesTheDescriptionAndTheList()
     {
-        DDesi desi;
-        DSubj subj([&desi](qint32 subjects) { desi.SetSubj(subjects); });
-        subj.Description().UserUpdate(QStringLiteral("class"));
-        subj.List().SetSize(QStringLiteral("4"));
-        subj.List().GetSelected(0).appe.Surname().UserUpdate(QStringLiteral("Rossi"));
-        subj.New();
-        QVERIFY(!subj.Description().HasText());
-        QCOMPARE(subj.Count(), 10);
-        QCOMPARE(desi.SubjCount(), 10);
-        QVERIFY(!subj.List().GetSelected(0).appe.IsFilled());
+        ChoiceMatrix choices;
+        TestSubjects testSubjects([&choices](qint32 subjects) { choices.SetSubject(subjects); });
+        testSubjects.Description().UserUpdate(QStringLiteral("class"));
+        testSubjects.List().SetSize(QStringLiteral("4"));
+        testSubjects.List().GetSelected(0).name.Surname().UserUpdate(QStringLiteral("Rossi"));
+        testSubjects.New();
+        QVERIFY(!testSubjects.Description().HasText());
+        QCOMPARE(testSubjects.Count(), 10);
+        QCOMPARE(choices.SubjectCount(), 10);
+        QVERIFY(!testSubjects.List().GetSelected(0).name.IsFilled());
     }
 
     void takeDataCopiesEverythingStored()
     {
-        DDesi desi;
-        DSubj subj([&desi](qint32 subjects) { desi.SetSubj(subjects); });
-        DDesi freshDesi;
-        DSubj fresh([&freshDesi](qint32 subjects) { freshDesi.SetSubj(subjects); });
+        ChoiceMatrix choices;
+        TestSubjects testSubjects([&choices](qint32 subjects) { choices.SetSubject(subjects); });
+        ChoiceMatrix freshChoices;
+        TestSubjects fresh([&freshChoices](qint32 subjects) { freshChoices.SetSubject(subjects); });
         fresh.Description().SetText(QStringLiteral("group"));
         fresh.List().SetSize(3, false);
-        fresh.List().GetSelected(2).appe.Name().SetText(QStringLiteral("Ada"));
-        fresh.List().GetSelected(2).soci.acceptance.Set(false, 5, 6);
+        fresh.List().GetSelected(2).name.Name().SetText(QStringLiteral("Ada"));
+        fresh.List().GetSelected(2).box.acceptance.Set(false, 5, 6);
 
-        subj.TakeData(fresh);
-        QCOMPARE(subj.Description().ToString(), QStringLiteral("group"));
-        QCOMPARE(subj.Count(), 3);
-        QCOMPARE(subj.List().GetSelected(2).id.GetValue(), 3);
-        QCOMPARE(subj.List().GetSelected(2).appe.Name().ToString(), QStringLiteral("Ada"));
-        QCOMPARE(subj.List().GetSelected(2).soci.acceptance.Get(), QPoint(5, 6));
-        QCOMPARE(desi.SubjCount(), 10); // the document tells the matrix itself
+        testSubjects.TakeData(fresh);
+        QCOMPARE(testSubjects.Description().ToString(), QStringLiteral("group"));
+        QCOMPARE(testSubjects.Count(), 3);
+        QCOMPARE(testSubjects.List().GetSelected(2).id.GetValue(), 3);
+        QCOMPARE(testSubjects.List().GetSelected(2).name.Name().ToString(), QStringLiteral("Ada"));
+        QCOMPARE(testSubjects.List().GetSelected(2).box.acceptance.Get(), QPoint(5, 6));
+        QCOMPARE(choices.SubjectCount(), 10); // the document tells the matrix itself
     }
 };
 
-KC_TEST_MAIN(TestDSubj)
+KC_TEST_MAIN(TestTestSubjects)
 #include "test_subjects.moc"

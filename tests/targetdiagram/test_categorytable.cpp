@@ -1,8 +1,8 @@
+#include "document/sociometrictest.h"
 #include "document/testanalyses.h"
+#include "language/interfacelanguage.h"
 #include "targetdiagram/categorycriteria.h"
 #include "targetdiagram/categorytable.h"
-#include "document/sociometrictest.h"
-#include "language/interfacelanguage.h"
 #include "tests/testsupport.h"
 
 #include <algorithm>
@@ -21,28 +21,28 @@ using TestSupport::ErrorOf;
 // (P(X >= 2) = 1/4), a + r ~ Bin(4, 1/2) not low (P(X <= 2) = 11/16): E.
 struct ThreeSubjects
 {
-    DTest test;
+    SociometricTest test;
     ThreeSubjects()
     {
-        test.ques.List().SetSize(2, false);
-        test.ques.List().GetSelected(1).type.SetValue(0, false);
-        test.answ.num.SetValue(1, false);
-        test.subj.List().SetSize(3, false);
+        test.questions.List().SetSize(2, false);
+        test.questions.List().GetSelected(1).type.SetValue(0, false);
+        test.answers.number.SetValue(1, false);
+        test.subjects.List().SetSize(3, false);
         const char* surnames[] = {"Rossi", "Bianchi", "=Verdi"};
         for (int i = 0; i < 3; ++i)
-            test.subj.List().GetSelected(i).appe.Surname().SetText(QString::fromUtf8(surnames[i]));
-        DDesi& d = test.desi;
-        d.SetDesi(1, 1, 2, 1);
-        d.SetDesi(1, 1, 3, 1);
-        d.SetDesi(1, 1, 1, 2);
-        d.SetDesi(2, 1, 1, 3);
-        d.SetDesi(2, 1, 2, 3);
-        d.SetDesi(2, 1, 3, 2);
+            test.subjects.List().GetSelected(i).name.Surname().SetText(QString::fromUtf8(surnames[i]));
+        ChoiceMatrix& d = test.choices;
+        d.SetChoices(1, 1, 2, 1);
+        d.SetChoices(1, 1, 3, 1);
+        d.SetChoices(1, 1, 1, 2);
+        d.SetChoices(2, 1, 1, 3);
+        d.SetChoices(2, 1, 2, 3);
+        d.SetChoices(2, 1, 3, 2);
     }
 };
 } // namespace
 
-class TestDGraphTarTable : public QObject
+class TestCategoryTable : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,17 +52,17 @@ private Q_SLOTS:
     void criteriaFollowTheRules();
 };
 
-void TestDGraphTarTable::rowsAndCsv()
+void TestCategoryTable::rowsAndCsv()
 {
     ThreeSubjects f;
     std::optional<QString> noSpread = QStringLiteral("stale");
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
+    const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(f.test.analyses.target, &noSpread);
     QVERIFY(!noSpread);
     QCOMPARE(rows.size(), std::size_t(3));
     QCOMPARE(rows[0].slots, (std::array<int, 3>{0, 0, 6}));
     QVERIFY(rows[0].differs);
 
-    const QStringList lines = DGraphTarTable::CsvLines(rows);
+    const QStringList lines = CategoryTable::CsvLines(rows);
     const QStringList expected{
         "N.,Surname,Name,Acceptances received,Rejections received,zA,zR,SP,SI,Frequency,Preference and impact,"
         "Probability",
@@ -74,38 +74,38 @@ void TestDGraphTarTable::rowsAndCsv()
     QCOMPARE(lines, expected);
 
     // The table follows the diagram's question selection.
-    f.test.ques.List().SetSelected(DQuesElem::Tar, {true, false});
-    const std::vector<DGraphTarTable::Row> positive = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
+    f.test.questions.List().SetSelected(QuestionRecord::Target, {true, false});
+    const std::vector<CategoryTable::Row> positive = CategoryTable::Rows(f.test.analyses.target, &noSpread);
     QCOMPARE(positive[2].rejections, 0u);
 }
 
-void TestDGraphTarTable::withoutSpread()
+void TestCategoryTable::withoutSpread()
 {
     // Without the negative question nobody received a rejection: no scores
     // and no preference-and-impact letter, the rest as before. Frequency:
     // 1 a = 2 > F: A; 2 a > r: B; 3 nothing: F. Probability: a + r ~ Bin(2,
     // 1/2), P(X <= 0) = 1/4: nobody low, all E.
     ThreeSubjects f;
-    f.test.ques.List().SetSelected(DQuesElem::Tar, {true, false});
+    f.test.questions.List().SetSelected(QuestionRecord::Target, {true, false});
     std::optional<QString> noSpread;
-    const std::vector<DGraphTarTable::Row> rows = DGraphTarTable::Rows(f.test.graph.tar, &noSpread);
-    QCOMPARE(noSpread, std::optional<QString>(DLanguage::Active().GetErr(33010)));
-    QCOMPARE(DGraphTarTable::CsvLines(rows).mid(1),
+    const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(f.test.analyses.target, &noSpread);
+    QCOMPARE(noSpread, std::optional<QString>(InterfaceLanguage::Active().GetError(33010)));
+    QCOMPARE(CategoryTable::CsvLines(rows).mid(1),
              (QStringList{"1,Rossi,,2,0,,,,,A,,E", "2,Bianchi,,1,0,,,,,B,,E", "3,\"'=Verdi\",,0,0,,,,,F,,E"}));
 
     // A self-choice stops the table as it stops the diagram.
-    f.test.desi.SetDesi(1, 1, 3, 3);
-    QCOMPARE(ErrorOf([&] { DGraphTarTable::Rows(f.test.graph.tar); }), EError(50090, {3}).Message());
+    f.test.choices.SetChoices(1, 1, 3, 3);
+    QCOMPARE(ErrorOf([&] { CategoryTable::Rows(f.test.analyses.target); }), SocioError(50090, {3}).Message());
 }
 
-void TestDGraphTarTable::clipboardText()
+void TestCategoryTable::clipboardText()
 {
     ThreeSubjects f;
-    const QString text = DGraphTarTable::Text(DGraphTarTable::Rows(f.test.graph.tar));
+    const QString text = CategoryTable::Text(CategoryTable::Rows(f.test.analyses.target));
     const QStringList lines = text.split(QLatin1Char('\n'));
     // The criteria of the three schemes come first, each under its name.
-    QCOMPARE(lines.front(), DLanguage::Active().GetStr(33470));
-    QVERIFY(lines.contains(DGraphTarCriteria::Lines(DGraphTarStat::Probability).back()));
+    QCOMPARE(lines.front(), InterfaceLanguage::Active().GetText(33470));
+    QVERIFY(lines.contains(CategoryCriteria::Lines(CategoryScheme::Probability).back()));
     QVERIFY(lines.contains("1\tRossi\t\t2\t0\t1.00\t-1.00\t2.00\t0.00\tA\tA\tE\t*"));
     // Subject 3, named "=Verdi", is copied as the file writes it: the
     // spreadsheet that takes the paste shows the name, never runs it.
@@ -115,20 +115,21 @@ void TestDGraphTarTable::clipboardText()
     QVERIFY(text.endsWith(QLatin1Char('\n')));
 }
 
-void TestDGraphTarTable::criteriaFollowTheRules()
+void TestCategoryTable::criteriaFollowTheRules()
 {
     // One line of symbols, then one line per rule in the order tried, each
     // named by the category it gives.
-    const QStringList frequency = DGraphTarCriteria::Lines(DGraphTarStat::Frequency);
+    const QStringList frequency = CategoryCriteria::Lines(CategoryScheme::Frequency);
     QCOMPARE(frequency.size(), 1 + 7);
     QCOMPARE(frequency[1], QStringLiteral("A) Popular: a > F and r \u2264 1"));
-    QCOMPARE(frequency[7], DLanguage::Active().GetStr(21130) + QStringLiteral(": otherwise (a = r)"));
-    const QStringList preference = DGraphTarCriteria::Lines(DGraphTarStat::Preference);
+    QCOMPARE(frequency[7], InterfaceLanguage::Active().GetText(21130) + QStringLiteral(": otherwise (a = r)"));
+    const QStringList preference = CategoryCriteria::Lines(CategoryScheme::Preference);
     QCOMPARE(preference.size(), 1 + 5);
-    QCOMPARE(preference[2], DLanguage::Active().GetStr(21210) + QStringLiteral(": SP < \u22121, zA < 0 and zR > 0"));
-    QCOMPARE(DGraphTarCriteria::Lines(DGraphTarStat::Probability)[5],
-             DLanguage::Active().GetStr(21240) + QStringLiteral(": otherwise"));
+    QCOMPARE(preference[2],
+             InterfaceLanguage::Active().GetText(21210) + QStringLiteral(": SP < \u22121, zA < 0 and zR > 0"));
+    QCOMPARE(CategoryCriteria::Lines(CategoryScheme::Probability)[5],
+             InterfaceLanguage::Active().GetText(21240) + QStringLiteral(": otherwise"));
 }
 
-KC_TEST_MAIN(TestDGraphTarTable)
+KC_TEST_MAIN(TestCategoryTable)
 #include "test_categorytable.moc"

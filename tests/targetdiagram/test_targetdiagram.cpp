@@ -1,9 +1,9 @@
-#include "document/testanalyses.h"
-#include "targetdiagram/chancemodel.h"
-#include "picture/picturesurface.h"
 #include "document/sociometrictest.h"
+#include "document/testanalyses.h"
 #include "language/interfacelanguage.h"
 #include "model/filestream.h"
+#include "picture/picturesurface.h"
+#include "targetdiagram/chancemodel.h"
 #include "tests/testsupport.h"
 
 #include <QBuffer>
@@ -19,14 +19,14 @@ const QRgb kTurquoise = qRgb(175, 238, 238);
 
 struct Fixture
 {
-    DTest test;
-    DGraph& graph = test.graph;
+    SociometricTest test;
+    TestAnalyses& analyses = test.analyses;
 
-    DSubjElem& Subject(qint32 id) { return test.subj.List().GetSelected(id - 1); }
+    SubjectRecord& Subject(qint32 id) { return test.subjects.List().GetSelected(id - 1); }
     QList<qint32> Ids(int slot) const
     {
         QList<qint32> ids;
-        for (const DGraphListSubj& entry : graph.tar.Categories()[std::size_t(slot)].subjects)
+        for (const ListedSubject& entry : analyses.target.Categories()[std::size_t(slot)].subjects)
             ids << entry.Record().id.GetValue();
         return ids;
     }
@@ -39,30 +39,30 @@ struct SixCategories : Fixture
 {
     SixCategories()
     {
-        test.ques.List().SetSize(2, false);
-        test.ques.List().GetSelected(1).type.SetValue(0, false);
-        test.subj.List().SetSize(6, false);
-        DDesi& d = test.desi;
+        test.questions.List().SetSize(2, false);
+        test.questions.List().GetSelected(1).type.SetValue(0, false);
+        test.subjects.List().SetSize(6, false);
+        ChoiceMatrix& d = test.choices;
         // Acceptances: 1 <- 2, 3, 4, 5; 2 <- 1, 3; 4 <- 1; 5 <- 1.
-        d.SetDesi(1, 1, 1, 2);
-        d.SetDesi(1, 2, 1, 4);
-        d.SetDesi(1, 3, 1, 5);
-        d.SetDesi(1, 1, 2, 1);
-        d.SetDesi(1, 1, 3, 1);
-        d.SetDesi(1, 2, 3, 2);
-        d.SetDesi(1, 1, 4, 1);
-        d.SetDesi(1, 1, 5, 1);
+        d.SetChoices(1, 1, 1, 2);
+        d.SetChoices(1, 2, 1, 4);
+        d.SetChoices(1, 3, 1, 5);
+        d.SetChoices(1, 1, 2, 1);
+        d.SetChoices(1, 1, 3, 1);
+        d.SetChoices(1, 2, 3, 2);
+        d.SetChoices(1, 1, 4, 1);
+        d.SetChoices(1, 1, 5, 1);
         // Rejections: 5 <- 1, 2, 3, 4; 2, 3, 4 <- 6.
         for (qint32 chooser : {1, 2, 3, 4})
-            d.SetDesi(2, 1, chooser, 5);
-        d.SetDesi(2, 1, 6, 2);
-        d.SetDesi(2, 2, 6, 3);
-        d.SetDesi(2, 3, 6, 4);
+            d.SetChoices(2, 1, chooser, 5);
+        d.SetChoices(2, 1, 6, 2);
+        d.SetChoices(2, 2, 6, 3);
+        d.SetChoices(2, 3, 6, 4);
     }
 };
 } // namespace
 
-class TestDGraphTar : public QObject
+class TestTargetDiagram : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -89,7 +89,7 @@ private Q_SLOTS:
     void options();
 };
 
-void TestDGraphTar::frequency_data()
+void TestTargetDiagram::frequency_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("r");
@@ -111,16 +111,16 @@ void TestDGraphTar::frequency_data()
     QTest::newRow("F 0: 1/2 rejected") << 1 << 2 << 0 << 4;
 }
 
-void TestDGraphTar::frequency()
+void TestTargetDiagram::frequency()
 {
     QFETCH(int, a);
     QFETCH(int, r);
     QFETCH(int, f);
     QFETCH(int, slot);
-    QCOMPARE(DGraphTar::FrequencySlot(quint32(a), quint32(r), f), slot);
+    QCOMPARE(TargetDiagram::FrequencySlot(quint32(a), quint32(r), f), slot);
 }
 
-void TestDGraphTar::preference_data()
+void TestTargetDiagram::preference_data()
 {
     QTest::addColumn<double>("zA");
     QTest::addColumn<double>("zR");
@@ -136,50 +136,50 @@ void TestDGraphTar::preference_data()
     QTest::newRow("preference exactly 1") << 0.5 << -0.5 << 6;
 }
 
-void TestDGraphTar::preference()
+void TestTargetDiagram::preference()
 {
     QFETCH(double, zA);
     QFETCH(double, zR);
     QFETCH(int, slot);
-    QCOMPARE(DGraphTar::PreferenceSlot(zA, zR), slot);
+    QCOMPARE(TargetDiagram::PreferenceSlot(zA, zR), slot);
 }
 
-void TestDGraphTar::standardise()
+void TestTargetDiagram::standardise()
 {
     // Acceptances 0 2 4: mean 2, sample deviation sqrt((4 + 0 + 4) / 2) = 2;
     // rejections 3 1 2: mean 2, deviation 1.
-    const std::vector<DGraphTar::Score> spread = DGraphTar::Standardise({0, 2, 4}, {3, 1, 2});
+    const std::vector<TargetDiagram::Score> spread = TargetDiagram::Standardise({0, 2, 4}, {3, 1, 2});
     QCOMPARE(spread.size(), std::size_t(3));
     QCOMPARE(spread[0].zA, -1.0);
     QCOMPARE(spread[1].zA, 0.0);
     QCOMPARE(spread[2].zA, 1.0);
     QCOMPARE(spread[0].zR, 1.0);
     QCOMPARE(spread[1].zR, -1.0);
-    QVERIFY(DGraphTar::TryStandardise({}, {})->empty());
+    QVERIFY(TargetDiagram::TryStandardise({}, {})->empty());
 
     // An axis without spread has no scores: the message says which counts
     // are all equal, and the acceptances are named first.
-    const DLanguage& lang = DLanguage::Active();
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
     const struct
     {
         std::vector<quint32> a, r;
         QString message;
     } flat[] = {
-        {{0, 2, 4}, {0, 0, 0}, lang.GetErr(33010)},
-        {{0, 0, 0}, {0, 0, 0}, lang.GetErr(33000)},
-        {{2, 2, 2}, {0, 1, 2}, lang.GetErr(33020, {2})},
-        {{0, 1, 2}, {3, 3, 3}, lang.GetErr(33030, {3})},
+        {{0, 2, 4}, {0, 0, 0}, language.GetError(33010)},
+        {{0, 0, 0}, {0, 0, 0}, language.GetError(33000)},
+        {{2, 2, 2}, {0, 1, 2}, language.GetError(33020, {2})},
+        {{0, 1, 2}, {3, 3, 3}, language.GetError(33030, {3})},
         // One subject cannot be chosen by anybody.
-        {{0}, {0}, lang.GetErr(33000)},
+        {{0}, {0}, language.GetError(33000)},
     };
     for (const auto& c : flat)
     {
-        QVERIFY(!DGraphTar::TryStandardise(c.a, c.r));
-        QCOMPARE(ErrorOf([&] { DGraphTar::Standardise(c.a, c.r); }), c.message);
+        QVERIFY(!TargetDiagram::TryStandardise(c.a, c.r));
+        QCOMPARE(ErrorOf([&] { TargetDiagram::Standardise(c.a, c.r); }), c.message);
     }
 }
 
-void TestDGraphTar::binomialTails_data()
+void TestTargetDiagram::binomialTails_data()
 {
     QTest::addColumn<qint64>("trials");
     QTest::addColumn<double>("p");
@@ -199,19 +199,19 @@ void TestDGraphTar::binomialTails_data()
     QTest::newRow("0 trials") << qint64(0) << 0.5 << qint64(0) << 1.0 << 1.0;
 }
 
-void TestDGraphTar::binomialTails()
+void TestTargetDiagram::binomialTails()
 {
     QFETCH(qint64, trials);
     QFETCH(double, p);
     QFETCH(qint64, k);
     QFETCH(double, atLeast);
     QFETCH(double, atMost);
-    const DGraphTarChance chance(trials, p);
+    const ChanceModel chance(trials, p);
     QVERIFY2(std::abs(chance.AtLeast(k) - atLeast) < 1e-12, qPrintable(QString::number(chance.AtLeast(k))));
     QVERIFY2(std::abs(chance.AtMost(k) - atMost) < 1e-12, qPrintable(QString::number(chance.AtMost(k))));
 }
 
-void TestDGraphTar::probability_data()
+void TestTargetDiagram::probability_data()
 {
     QTest::addColumn<QList<quint32>>("a");
     QTest::addColumn<QList<quint32>>("r");
@@ -235,47 +235,47 @@ void TestDGraphTar::probability_data()
     QTest::newRow("one subject") << QList<quint32>{0} << QList<quint32>{0} << 1 << QList<int>{6};
 }
 
-void TestDGraphTar::probability()
+void TestTargetDiagram::probability()
 {
     QFETCH(QList<quint32>, a);
     QFETCH(QList<quint32>, r);
     QFETCH(int, negative);
     QFETCH(QList<int>, slots);
-    const std::vector<int> got = DGraphTarChance::Slots({a.begin(), a.end()}, {r.begin(), r.end()}, 5, 1, negative);
+    const std::vector<int> got = ChanceModel::Slots({a.begin(), a.end()}, {r.begin(), r.end()}, 5, 1, negative);
     QCOMPARE(QList<int>(got.begin(), got.end()), slots);
 }
 
-void TestDGraphTar::probabilityScheme()
+void TestTargetDiagram::probabilityScheme()
 {
     // Six subjects, three answers: p = 3 / 5. Acceptances 4 2 0 1 1 0 and
     // rejections 0 1 1 1 4 0 through one question each, Binomial(5, 0.6):
     // nobody is high (P(X >= 5) = 0.078). Impact Binomial(10, 0.6) is low up
     // to 2 (P(X <= 2) = 0.012, P(X <= 3) = 0.055): subjects 3, 4 and 6.
     SixCategories f;
-    f.graph.tar.stat.SetValue(DGraphTarStat::Probability, false);
-    QImage picture = DPicture::Make(1000, 1000);
-    f.graph.tar.Draw(picture);
+    f.analyses.target.scheme.SetValue(CategoryScheme::Probability, false);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    f.analyses.target.Draw(picture);
     QCOMPARE(f.Ids(5), (QList<qint32>{3, 4, 6}));
     QCOMPARE(f.Ids(6), (QList<qint32>{1, 2, 5}));
-    QCOMPARE(f.graph.tar.Categories()[5].label, DLanguage::Active().GetStr(21220));
+    QCOMPARE(f.analyses.target.Categories()[5].label, InterfaceLanguage::Active().GetText(21220));
     // The rings and legend of preference and impact.
-    const int th = DPicture::LineHeight(DPicture::Font(9));
+    const int th = PictureSurface::LineHeight(PictureSurface::Font(9));
     QCOMPARE(picture.height(), picture.width() + 5 * th + 5);
 }
 
-void TestDGraphTar::probabilityStoredAsClosest()
+void TestTargetDiagram::probabilityStoredAsClosest()
 {
     // The analysis section holds 1 for the third scheme, as earlier readers
     // know it; only the record tells them apart, and only on top of a 1.
-    DGraphTarStat stat;
-    QVERIFY(!stat.Record());
-    stat.SetValue(DGraphTarStat::Probability, false);
+    CategoryScheme scheme;
+    QVERIFY(!scheme.Record());
+    scheme.SetValue(CategoryScheme::Probability, false);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer, QStringLiteral("memory.KalCir"));
-    stat.ToFile(stream);
+    FileStream stream(&buffer, QStringLiteral("memory.KalCir"));
+    scheme.ToFile(stream);
     QCOMPARE(buffer.data(), QByteArray("\x01", 1));
-    const std::optional<QByteArray> record = stat.Record();
+    const std::optional<QByteArray> record = scheme.Record();
     QVERIFY(record);
 
     const struct
@@ -284,40 +284,40 @@ void TestDGraphTar::probabilityStoredAsClosest()
         std::optional<QByteArray> record;
         int value;
     } reads[] = {
-        {1, record, DGraphTarStat::Probability},
-        {1, std::nullopt, DGraphTarStat::Preference},
-        {1, QByteArray("\x07", 1), DGraphTarStat::Preference},
-        {0, record, DGraphTarStat::Frequency},
+        {1, record, CategoryScheme::Probability},
+        {1, std::nullopt, CategoryScheme::Preference},
+        {1, QByteArray("\x07", 1), CategoryScheme::Preference},
+        {0, record, CategoryScheme::Frequency},
         // A 2 in the section was never written for the third scheme.
-        {2, std::nullopt, DGraphTarStat::Preference},
+        {2, std::nullopt, CategoryScheme::Preference},
     };
     for (const auto& read : reads)
     {
         buffer.buffer() = QByteArray(1, read.stored);
         buffer.seek(0);
-        DGraphTarStat back;
+        CategoryScheme back;
         back.FromFile(stream);
         back.FromRecord(read.record);
         QCOMPARE(back.GetValue(), read.value);
     }
 }
 
-void TestDGraphTar::minimumRadius()
+void TestTargetDiagram::minimumRadius()
 {
     const QList<qint32> large{32, 37, 46, 55, 65};
     const QList<qint32> small{22, 26, 32, 38, 45};
     for (qint32 n = 1; n <= 5; ++n)
     {
-        QCOMPARE(DGraphTarCat::RadiusMin(n, 999, 64), large[n - 1]);
-        QCOMPARE(DGraphTarCat::RadiusMin(n, 999, 44), small[n - 1]);
+        QCOMPARE(Category::RadiusMin(n, 999, 64), large[n - 1]);
+        QCOMPARE(Category::RadiusMin(n, 999, 44), small[n - 1]);
     }
-    QCOMPARE(DGraphTarCat::RadiusMin(0, 100, 64), 164);
+    QCOMPARE(Category::RadiusMin(0, 100, 64), 164);
 }
 
-void TestDGraphTar::equalise_data()
+void TestTargetDiagram::equalise_data()
 {
     QTest::addColumn<QList<qint32>>("minimum");
-    QTest::addColumn<int>("cel");
+    QTest::addColumn<int>("cell");
     QTest::addColumn<QList<qint32>>("radii");
     QTest::newRow("one subject each") << QList<qint32>{32, 32, 32, 32, 32, 32} << 64
                                       << QList<qint32>{32, 96, 160, 224, 288, 352};
@@ -329,64 +329,64 @@ void TestDGraphTar::equalise_data()
                                          << QList<qint32>{172, 236, 300, 364, 428};
 }
 
-void TestDGraphTar::equalise()
+void TestTargetDiagram::equalise()
 {
     QFETCH(QList<qint32>, minimum);
-    QFETCH(int, cel);
+    QFETCH(int, cell);
     QFETCH(QList<qint32>, radii);
     std::vector<qint32> values(minimum.begin(), minimum.end());
-    DGraphTar::EqualiseRadii(values, cel);
+    TargetDiagram::EqualiseRadii(values, cell);
     QCOMPARE(QList<qint32>(values.begin(), values.end()), radii);
 }
 
-void TestDGraphTar::positions()
+void TestTargetDiagram::positions()
 {
     const QPoint c(500, 400);
-    QCOMPARE(DGraphTar::Positions(c, 100, 1), std::vector<QPoint>{QPoint(501, 500)});
+    QCOMPARE(TargetDiagram::Positions(c, 100, 1), std::vector<QPoint>{QPoint(501, 500)});
     const std::vector<QPoint> three{QPoint(400, 401), QPoint(501, 500), QPoint(600, 400)};
-    QCOMPARE(DGraphTar::Positions(c, 100, 3), three);
+    QCOMPARE(TargetDiagram::Positions(c, 100, 3), three);
 }
 
-void TestDGraphTar::categoriesOfBothAlgorithms()
+void TestTargetDiagram::categoriesOfBothAlgorithms()
 {
     SixCategories f;
-    f.graph.tar.Prepare(f.test.subj.List());
+    f.analyses.target.Prepare(f.test.subjects.List());
     for (int slot = 0; slot < 6; ++slot)
         QCOMPARE(f.Ids(slot), QList<qint32>{slot + 1});
-    QCOMPARE(f.graph.tar.Categories()[4].label, DLanguage::Active().GetStr(21140));
+    QCOMPARE(f.analyses.target.Categories()[4].label, InterfaceLanguage::Active().GetText(21140));
 
     // Preference and impact over the same answers (acceptances 4 2 0 1 1 0,
     // rejections 0 1 1 1 4 0).
-    f.graph.tar.stat.SetValue(1, false);
-    f.graph.tar.Prepare(f.test.subj.List());
+    f.analyses.target.scheme.SetValue(1, false);
+    f.analyses.target.Prepare(f.test.subjects.List());
     QCOMPARE(f.Ids(0), QList<qint32>{1});
     QCOMPARE(f.Ids(4), QList<qint32>{5});
     QCOMPARE(f.Ids(5), QList<qint32>{6});
     QCOMPARE(f.Ids(3), QList<qint32>{});
     QCOMPARE(f.Ids(6), (QList<qint32>{2, 3, 4}));
-    QCOMPARE(f.graph.tar.Categories()[4].label, DLanguage::Active().GetStr(21210));
+    QCOMPARE(f.analyses.target.Categories()[4].label, InterfaceLanguage::Active().GetText(21210));
     // Rings A, B, C, D, E from the centre: slots 0, 4, 5, 3, 6.
-    QCOMPARE(f.graph.tar.Categories()[0].radius, 32);
-    QCOMPARE(f.graph.tar.Categories()[4].radius, 96);
-    QCOMPARE(f.graph.tar.Categories()[5].radius, 160);
-    QCOMPARE(f.graph.tar.Categories()[3].radius, 224);
-    QCOMPARE(f.graph.tar.Categories()[6].radius, 288);
+    QCOMPARE(f.analyses.target.Categories()[0].radius, 32);
+    QCOMPARE(f.analyses.target.Categories()[4].radius, 96);
+    QCOMPARE(f.analyses.target.Categories()[5].radius, 160);
+    QCOMPARE(f.analyses.target.Categories()[3].radius, 224);
+    QCOMPARE(f.analyses.target.Categories()[6].radius, 288);
 
     // Leaving every question out puts everybody into F) Neglected.
-    f.graph.tar.stat.SetValue(0, false);
-    f.test.ques.List().SetSelected(DQuesElem::Tar, {false, false});
-    f.graph.tar.Prepare(f.test.subj.List());
+    f.analyses.target.scheme.SetValue(0, false);
+    f.test.questions.List().SetSelected(QuestionRecord::Target, {false, false});
+    f.analyses.target.Prepare(f.test.subjects.List());
     QCOMPARE(f.Ids(5), (QList<qint32>{1, 2, 3, 4, 5, 6}));
 }
 
-void TestDGraphTar::drawsSixRings()
+void TestTargetDiagram::drawsSixRings()
 {
     SixCategories f;
     f.Subject(2).sex.SetValue(1, false);
-    QImage picture = DPicture::Make(1000, 1000);
-    f.graph.tar.Draw(picture);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    f.analyses.target.Draw(picture);
 
-    const int th = DPicture::LineHeight(DPicture::Font(9));
+    const int th = PictureSurface::LineHeight(PictureSurface::Font(9));
     const int legend = 6 * th + 5;
     QCOMPARE(picture.size(), QSize(833, 833 + legend));
     // Frame and legend separator.
@@ -417,26 +417,26 @@ void TestDGraphTar::drawsSixRings()
     QCOMPARE(picture.pixel(417 - 18, 768), kPink);
 }
 
-void TestDGraphTar::drawsWithoutSpread()
+void TestTargetDiagram::drawsWithoutSpread()
 {
     // A new test: positive questions only and no answers, so nobody received
     // a rejection. The diagram is not drawn and the message says why.
     Fixture f;
-    f.graph.tar.stat.SetValue(1, false);
-    QImage picture = DPicture::Make(1000, 1000);
+    f.analyses.target.scheme.SetValue(1, false);
+    QImage picture = PictureSurface::Make(1000, 1000);
     picture.fill(Qt::black);
-    QCOMPARE(ErrorOf([&] { f.graph.tar.Draw(picture); }), DLanguage::Active().GetErr(33000));
+    QCOMPARE(ErrorOf([&] { f.analyses.target.Draw(picture); }), InterfaceLanguage::Active().GetError(33000));
     QCOMPARE(picture.pixel(500, 500), kWhite);
 }
 
-void TestDGraphTar::smallSubjects()
+void TestTargetDiagram::smallSubjects()
 {
     SixCategories f;
-    f.graph.tar.subjDim.SetValue(1, true);
-    QImage picture = DPicture::Make(1000, 1000);
-    f.graph.tar.Draw(picture);
+    f.analyses.target.subjectsSize.SetValue(1, true);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    f.analyses.target.Draw(picture);
     // Cell 44: radii 22, 66, ..., 242; W = 88 + 484.
-    QCOMPARE(f.graph.tar.Categories()[5].radius, 242);
+    QCOMPARE(f.analyses.target.Categories()[5].radius, 242);
     QCOMPARE(picture.width(), 573);
     // Centre (286, 286); subject 1 at (287, 308), a circle of 28 pixels.
     QCOMPARE(picture.pixel(287 - 14, 308), kBlack);
@@ -444,62 +444,62 @@ void TestDGraphTar::smallSubjects()
     QCOMPARE(picture.pixel(287 - 15, 308), kWhite);
 }
 
-void TestDGraphTar::selfChoiceLeavesWhitePicture()
+void TestTargetDiagram::selfChoiceLeavesWhitePicture()
 {
     SixCategories f;
-    f.test.desi.SetDesi(2, 2, 4, 4);
-    QImage picture = DPicture::Make(1000, 1000);
-    QCOMPARE(ErrorOf([&] { f.graph.tar.Draw(picture); }), EError(50090, {4}).Message());
+    f.test.choices.SetChoices(2, 2, 4, 4);
+    QImage picture = PictureSurface::Make(1000, 1000);
+    QCOMPARE(ErrorOf([&] { f.analyses.target.Draw(picture); }), SocioError(50090, {4}).Message());
     QCOMPARE(picture.size(), QSize(1000, 1000));
     QCOMPARE(picture.pixel(0, 0), kWhite);
     QCOMPARE(picture.pixel(500, 500), kWhite);
 }
 
-void TestDGraphTar::options()
+void TestTargetDiagram::options()
 {
     Fixture f;
-    DGraphTar& tar = f.graph.tar;
-    QVERIFY(tar.stat.IsRankPositive());
-    QVERIFY(tar.subjDim.IsLarge());
-    QCOMPARE(tar.subjDim.GetCel(), 64);
-    QCOMPARE(tar.subjDim.GetSbj(), 44);
+    TargetDiagram& target = f.analyses.target;
+    QVERIFY(target.scheme.IsRankPositive());
+    QVERIFY(target.subjectsSize.IsLarge());
+    QCOMPARE(target.subjectsSize.GetCell(), 64);
+    QCOMPARE(target.subjectsSize.GetSubject(), 44);
 
-    QCOMPARE(tar.stat.Texts().size(), 3);
-    QCOMPARE(tar.stat.Texts().at(1), DLanguage::Active().GetStr(22130));
-    QCOMPARE(tar.stat.Texts().at(2), DLanguage::Active().GetStr(33100));
-    QCOMPARE(tar.stat.GetValue(), 0);
-    tar.stat.Choose(1);
-    QVERIFY(!tar.stat.IsRankPositive());
+    QCOMPARE(target.scheme.Texts().size(), 3);
+    QCOMPARE(target.scheme.Texts().at(1), InterfaceLanguage::Active().GetText(22130));
+    QCOMPARE(target.scheme.Texts().at(2), InterfaceLanguage::Active().GetText(33100));
+    QCOMPARE(target.scheme.GetValue(), 0);
+    target.scheme.Choose(1);
+    QVERIFY(!target.scheme.IsRankPositive());
     // The categorisation is stored with the test: closing must not lose it.
-    QVERIFY(tar.IsChangedByUser());
-    QVERIFY(f.graph.IsChangedByUser());
+    QVERIFY(target.IsChangedByUser());
+    QVERIFY(f.analyses.IsChangedByUser());
 
-    QCOMPARE(tar.subjDim.Texts().at(1), DLanguage::Active().GetStr(22330));
-    tar.subjDim.Choose(1);
-    QCOMPARE(tar.subjDim.GetCel(), 44);
-    QCOMPARE(tar.subjDim.GetSbj(), 28);
-    QVERIFY(tar.IsChangedByUser());
-    QVERIFY(f.graph.IsChangedByUser());
+    QCOMPARE(target.subjectsSize.Texts().at(1), InterfaceLanguage::Active().GetText(22330));
+    target.subjectsSize.Choose(1);
+    QCOMPARE(target.subjectsSize.GetCell(), 44);
+    QCOMPARE(target.subjectsSize.GetSubject(), 28);
+    QVERIFY(target.IsChangedByUser());
+    QVERIFY(f.analyses.IsChangedByUser());
 
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    DFileStream stream(&buffer, QStringLiteral("memory.KalCir"));
-    tar.ToFile(stream);
+    FileStream stream(&buffer, QStringLiteral("memory.KalCir"));
+    target.ToFile(stream);
     QCOMPARE(buffer.data(), QByteArray("\x01\x01", 2));
-    QVERIFY(!tar.IsChangedByUser());
+    QVERIFY(!target.IsChangedByUser());
 
     Fixture g;
     buffer.seek(0);
-    g.graph.tar.FromFile(stream);
-    QVERIFY(!g.graph.tar.stat.IsRankPositive());
-    QVERIFY(!g.graph.tar.subjDim.IsLarge());
-    QVERIFY(!g.graph.tar.IsChangedByUser());
+    g.analyses.target.FromFile(stream);
+    QVERIFY(!g.analyses.target.scheme.IsRankPositive());
+    QVERIFY(!g.analyses.target.subjectsSize.IsLarge());
+    QVERIFY(!g.analyses.target.IsChangedByUser());
 
-    tar.subjDim.SetValue(0, true);
-    g.graph.tar.TakeData(tar);
-    QVERIFY(g.graph.tar.subjDim.IsLarge());
-    QVERIFY(g.graph.tar.IsChangedByUser());
+    target.subjectsSize.SetValue(0, true);
+    g.analyses.target.TakeData(target);
+    QVERIFY(g.analyses.target.subjectsSize.IsLarge());
+    QVERIFY(g.analyses.target.IsChangedByUser());
 }
 
-KC_TEST_MAIN(TestDGraphTar)
+KC_TEST_MAIN(TestTargetDiagram)
 #include "test_targetdiagram.moc"
