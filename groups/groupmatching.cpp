@@ -17,8 +17,8 @@ class Blossom
 public:
     Blossom(qint32 n, const std::vector<qint64>& weights)
         : n_(n), size_(std::size_t(2 * n + 1)), edges_(size_ * size_), dual_(size_), match_(size_), slack_(size_),
-          st_(size_), pa_(size_), flowerFrom_(size_ * std::size_t(n + 1)), label_(size_), visited_(size_),
-          flower_(size_)
+          topBlossom_(size_), treeParent_(size_), flowerFrom_(size_ * std::size_t(n + 1)), label_(size_),
+          visited_(size_), flower_(size_)
     {
         for (qint32 u = 1; u <= n_; ++u)
             for (qint32 v = 1; v <= n_; ++v)
@@ -34,7 +34,7 @@ public:
         nx_ = n_;
         for (qint32 u = 0; u <= n_; ++u)
         {
-            st_[std::size_t(u)] = u;
+            topBlossom_[std::size_t(u)] = u;
             flower_[std::size_t(u)].clear();
         }
         qint64 most = 0;
@@ -70,9 +70,9 @@ private:
     {
         return flowerFrom_[std::size_t(b) * std::size_t(n_ + 1) + std::size_t(x)];
     }
-    qint32& St(qint32 x) { return st_[std::size_t(x)]; }
+    qint32& TopBlossom(qint32 x) { return topBlossom_[std::size_t(x)]; }
     qint32& Match(qint32 x) { return match_[std::size_t(x)]; }
-    qint32& Pa(qint32 x) { return pa_[std::size_t(x)]; }
+    qint32& TreeParent(qint32 x) { return treeParent_[std::size_t(x)]; }
     qint32& Slack(qint32 x) { return slack_[std::size_t(x)]; }
     qint32& Label(qint32 x) { return label_[std::size_t(x)]; }
     qint64& Dual(qint32 x) { return dual_[std::size_t(x)]; }
@@ -91,7 +91,7 @@ private:
     {
         Slack(x) = 0;
         for (qint32 u = 1; u <= n_; ++u)
-            if (E(u, x).w > 0 && St(u) != x && Label(St(u)) == kEven)
+            if (E(u, x).w > 0 && TopBlossom(u) != x && Label(TopBlossom(u)) == kEven)
                 UpdateSlack(u, x);
     }
 
@@ -104,12 +104,12 @@ private:
                 Push(y);
     }
 
-    void SetSt(qint32 x, qint32 b)
+    void SetTopBlossom(qint32 x, qint32 b)
     {
-        St(x) = b;
+        TopBlossom(x) = b;
         if (x > n_)
             for (const qint32 y : Flower(x))
-                SetSt(y, b);
+                SetTopBlossom(y, b);
     }
 
     // Where xr stands in blossom b, after turning the blossom so that the
@@ -145,12 +145,12 @@ private:
     {
         for (;;)
         {
-            const qint32 xnv = St(Match(u));
+            const qint32 xnv = TopBlossom(Match(u));
             SetMatch(u, v);
             if (xnv == 0)
                 return;
-            SetMatch(xnv, St(Pa(xnv)));
-            u = St(Pa(xnv));
+            SetMatch(xnv, TopBlossom(TreeParent(xnv)));
+            u = TopBlossom(TreeParent(xnv));
             v = xnv;
         }
     }
@@ -164,9 +164,9 @@ private:
             if (visited_[std::size_t(u)] == stamp_)
                 return u;
             visited_[std::size_t(u)] = stamp_;
-            u = St(Match(u));
+            u = TopBlossom(Match(u));
             if (u != 0)
-                u = St(Pa(u));
+                u = TopBlossom(TreeParent(u));
         }
         return 0;
     }
@@ -174,7 +174,7 @@ private:
     void AddBlossom(qint32 u, qint32 ancestor, qint32 v)
     {
         qint32 b = n_ + 1;
-        while (b <= nx_ && St(b) != 0)
+        while (b <= nx_ && TopBlossom(b) != 0)
             ++b;
         if (b > nx_)
             ++nx_;
@@ -184,20 +184,20 @@ private:
         std::vector<qint32>& flower = Flower(b);
         flower.clear();
         flower.push_back(ancestor);
-        for (qint32 x = u, y = 0; x != ancestor; x = St(Pa(y)))
+        for (qint32 x = u, y = 0; x != ancestor; x = TopBlossom(TreeParent(y)))
         {
             flower.push_back(x);
-            flower.push_back(y = St(Match(x)));
+            flower.push_back(y = TopBlossom(Match(x)));
             Push(y);
         }
         std::reverse(flower.begin() + 1, flower.end());
-        for (qint32 x = v, y = 0; x != ancestor; x = St(Pa(y)))
+        for (qint32 x = v, y = 0; x != ancestor; x = TopBlossom(TreeParent(y)))
         {
             flower.push_back(x);
-            flower.push_back(y = St(Match(x)));
+            flower.push_back(y = TopBlossom(Match(x)));
             Push(y);
         }
-        SetSt(b, b);
+        SetTopBlossom(b, b);
         for (qint32 x = 1; x <= nx_; ++x)
         {
             E(b, x).w = 0;
@@ -224,15 +224,15 @@ private:
     void ExpandBlossom(qint32 b)
     {
         for (const qint32 x : Flower(b))
-            SetSt(x, x);
-        const qint32 xr = FlowerFrom(b, E(b, Pa(b)).u);
+            SetTopBlossom(x, x);
+        const qint32 xr = FlowerFrom(b, E(b, TreeParent(b)).u);
         const qint32 pr = EvenPosition(b, xr);
         const std::vector<qint32> flower = Flower(b);
         for (qint32 i = 0; i < pr; i += 2)
         {
             const qint32 xs = flower[std::size_t(i)];
             const qint32 xns = flower[std::size_t(i + 1)];
-            Pa(xs) = E(xns, xs).u;
+            TreeParent(xs) = E(xns, xs).u;
             Label(xs) = kOdd;
             Label(xns) = kEven;
             Slack(xs) = 0;
@@ -240,26 +240,26 @@ private:
             Push(xns);
         }
         Label(xr) = kOdd;
-        Pa(xr) = Pa(b);
+        TreeParent(xr) = TreeParent(b);
         for (std::size_t i = std::size_t(pr) + 1; i < flower.size(); ++i)
         {
             const qint32 xs = flower[i];
             Label(xs) = kFree;
             SetSlack(xs);
         }
-        St(b) = 0;
+        TopBlossom(b) = 0;
     }
 
     // True when the edge completed an augmenting path.
     bool FoundEdge(const Edge& e)
     {
-        const qint32 u = St(e.u);
-        const qint32 v = St(e.v);
+        const qint32 u = TopBlossom(e.u);
+        const qint32 v = TopBlossom(e.v);
         if (Label(v) == kFree)
         {
-            Pa(v) = e.u;
+            TreeParent(v) = e.u;
             Label(v) = kOdd;
-            const qint32 nu = St(Match(v));
+            const qint32 nu = TopBlossom(Match(v));
             Slack(v) = 0;
             Slack(nu) = 0;
             Label(nu) = kEven;
@@ -286,9 +286,9 @@ private:
         std::fill(slack_.begin() + 1, slack_.begin() + nx_ + 1, 0);
         queue_.clear();
         for (qint32 x = 1; x <= nx_; ++x)
-            if (St(x) == x && Match(x) == 0)
+            if (TopBlossom(x) == x && Match(x) == 0)
             {
-                Pa(x) = 0;
+                TreeParent(x) = 0;
                 Label(x) = kEven;
                 Push(x);
             }
@@ -300,10 +300,10 @@ private:
             {
                 const qint32 u = queue_.front();
                 queue_.pop_front();
-                if (Label(St(u)) == kOdd)
+                if (Label(TopBlossom(u)) == kOdd)
                     continue;
                 for (qint32 v = 1; v <= n_; ++v)
-                    if (E(u, v).w > 0 && St(u) != St(v))
+                    if (E(u, v).w > 0 && TopBlossom(u) != TopBlossom(v))
                     {
                         if (ReducedCost(E(u, v)) == 0)
                         {
@@ -311,15 +311,15 @@ private:
                                 return true;
                         }
                         else
-                            UpdateSlack(u, St(v));
+                            UpdateSlack(u, TopBlossom(v));
                     }
             }
             qint64 d = std::numeric_limits<qint64>::max();
             for (qint32 b = n_ + 1; b <= nx_; ++b)
-                if (St(b) == b && Label(b) == kOdd)
+                if (TopBlossom(b) == b && Label(b) == kOdd)
                     d = std::min(d, Dual(b) / 2);
             for (qint32 x = 1; x <= nx_; ++x)
-                if (St(x) == x && Slack(x) != 0)
+                if (TopBlossom(x) == x && Slack(x) != 0)
                 {
                     if (Label(x) == kFree)
                         d = std::min(d, ReducedCost(E(Slack(x), x)));
@@ -330,17 +330,17 @@ private:
             // weight. Asked before any dual moves, so that a step that is not
             // taken (d may still be unbounded) changes nothing.
             for (qint32 u = 1; u <= n_; ++u)
-                if (Label(St(u)) == kEven && Dual(u) <= d)
+                if (Label(TopBlossom(u)) == kEven && Dual(u) <= d)
                     return false;
             for (qint32 u = 1; u <= n_; ++u)
             {
-                if (Label(St(u)) == kEven)
+                if (Label(TopBlossom(u)) == kEven)
                     Dual(u) -= d;
-                else if (Label(St(u)) == kOdd)
+                else if (Label(TopBlossom(u)) == kOdd)
                     Dual(u) += d;
             }
             for (qint32 b = n_ + 1; b <= nx_; ++b)
-                if (St(b) == b)
+                if (TopBlossom(b) == b)
                 {
                     if (Label(b) == kEven)
                         Dual(b) += d * 2;
@@ -349,11 +349,12 @@ private:
                 }
             queue_.clear();
             for (qint32 x = 1; x <= nx_; ++x)
-                if (St(x) == x && Slack(x) != 0 && St(Slack(x)) != x && ReducedCost(E(Slack(x), x)) == 0)
+                if (TopBlossom(x) == x && Slack(x) != 0 && TopBlossom(Slack(x)) != x &&
+                    ReducedCost(E(Slack(x), x)) == 0)
                     if (FoundEdge(E(Slack(x), x)))
                         return true;
             for (qint32 b = n_ + 1; b <= nx_; ++b)
-                if (St(b) == b && Label(b) == kOdd && Dual(b) == 0)
+                if (TopBlossom(b) == b && Label(b) == kOdd && Dual(b) == 0)
                     ExpandBlossom(b);
         }
     }
@@ -369,8 +370,8 @@ private:
     std::vector<qint64> dual_;
     std::vector<qint32> match_;
     std::vector<qint32> slack_;
-    std::vector<qint32> st_;
-    std::vector<qint32> pa_;
+    std::vector<qint32> topBlossom_;
+    std::vector<qint32> treeParent_;
     std::vector<qint32> flowerFrom_;
     std::vector<qint32> label_;
     std::vector<qint32> visited_;

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Draws the graph of the source folders, and of the files in them, from their
 # #include lines and fails on a circle in either or on a core folder that
-# includes the user interface.
+# includes the user interface. Fails too on a name of the older style: a
+# source file whose name is not all lower case, a class named with a one-letter
+# kind prefix (DName, TName, EName), a control named with a kind abbreviation
+# (nameCb, nameBt).
 # Usage: tools/check-layers.sh [SOURCE_ROOT]
 set -eu
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -57,6 +60,26 @@ if ! circle=$(tsort "$units" 2>&1 >/dev/null); then :; fi
 if [ -n "$circle" ]; then
     echo "circle between files:"
     echo "$circle" | sed 's/^/  /'
+    failed=1
+fi
+
+# Names. Texts and comments are left out: object names kept for saved
+# settings and the messages' module names may still read in the older style.
+sources=$(find $core $ui tests bench fuzz -name '*.cpp' -o -name '*.h')
+upper=$(echo "$sources" | grep '/[^/]*[A-Z][^/]*$' || true)
+if [ -n "$upper" ]; then
+    echo "file names not in lower case:"
+    echo "$upper" | sed 's/^/  /'
+    failed=1
+fi
+old=$(for file in $sources; do
+    sed -E 's/"([^"\\]|\\.)*"//g; s://.*$::' "$file" |
+        grep -oE '\b(class|struct|namespace|enum( class)?|using) [DTE][A-Z][a-z][A-Za-z0-9]*|\b[A-Za-z_][A-Za-z0-9_]*[a-z0-9](Ac|Bb|Bt|Cb|Ed|Gb|Lb|Le|Ll|Pm|Pn|Rb|Sb|Sg|Sp|St|Tb|Tm|Ts|Tv)\b' |
+        sort -u | sed "s|^|$file: |"
+done)
+if [ -n "$old" ]; then
+    echo "names in the older style (kind prefix or control abbreviation):"
+    echo "$old" | sed 's/^/  /'
     failed=1
 fi
 
