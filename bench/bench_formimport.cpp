@@ -157,6 +157,7 @@ void BM_FormDialogLarge(benchmark::State& state)
     PrepareTest(test);
     InterfaceLanguage language(InterfaceLanguage::English);
     double readMs = 0;
+    int names = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -181,11 +182,13 @@ void BM_FormDialogLarge(benchmark::State& state)
             state.SkipWithError("the form was not shown in full");
             break;
         }
-        state.counters["names"] = form->namesGrid->model()->rowCount();
+        names = form->namesGrid->model()->rowCount();
         form.reset();
         state.ResumeTiming();
     }
-    state.counters["read_ms"] = readMs;
+    // A label, not counters: the comma-separated report takes only the
+    // counters of its first benchmark, and the import's come first.
+    state.SetLabel(QStringLiteral("names=%1 read_ms=%2").arg(names).arg(readMs, 0, 'f', 0).toStdString());
 }
 // 99,900 names of no subject; 20,000 columns.
 BENCHMARK(BM_FormDialogLarge)->Args({100000, 0})->Args({100, 19897})->Unit(benchmark::kMillisecond)->Iterations(1);
