@@ -62,9 +62,11 @@ void BallotListener::incomingConnection(qintptr descriptor)
 
 void BallotListener::Received(QTcpSocket* socket)
 {
-    Connection& connection = open_[socket];
-    connection.bytes += socket->bytesAvailable();
-    if (connection.bytes <= limits_.requestBytes)
+    const auto connection = open_.find(socket);
+    if (connection == open_.end())
+        return;
+    connection->bytes += socket->bytesAvailable();
+    if (connection->bytes <= limits_.requestBytes)
         return;
     // The server would read the rest into its request: it hears of nothing
     // more from this socket, which closes.
@@ -74,7 +76,8 @@ void BallotListener::Received(QTcpSocket* socket)
 
 void BallotListener::Answered(QTcpSocket* socket)
 {
-    open_[socket].bytes = 0;
+    if (const auto connection = open_.find(socket); connection != open_.end())
+        connection->bytes = 0;
     if (auto* deadline = socket->findChild<QTimer*>(QLatin1String(kDeadlineName)))
         deadline->start(limits_.requestSeconds * 1000);
 }
