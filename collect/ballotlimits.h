@@ -12,12 +12,12 @@ struct BallotLimits
     // by its /64 network, which it may draw addresses from freely). A class
     // of 100 pupils opens one or two each.
     qint32 connections = 256;
-    qint32 connectionsPerClient = 16;
+    qint32 connectionsPerDevice = 16;
     // What a connection may send for one request, head and body: past it the
     // connection is closed before the rest is read.
     qint64 requestBytes = 32 * 1024;
-    // A form's body: a larger one is refused (413). A ballot of 20 questions
-    // of 10 choices sends under 4 KiB.
+    // A form's body: a larger one is refused (413). The largest ballot, 10
+    // questions of 10 choices, sends under 2 KiB.
     qint64 bodyBytes = 16 * 1024;
     // A connection that sends no whole request for this long is closed, so
     // that idle or trickling connections do not hold their place.

@@ -33,7 +33,7 @@ void BallotListener::incomingConnection(qintptr descriptor)
     }
     const QString device = CodeAttempts::Key(socket->peerAddress());
     // Refused by closing at once: answering would take what the limit keeps.
-    if (open_.size() >= limits_.connections || perDevice_.value(device) >= limits_.connectionsPerClient)
+    if (open_.size() >= limits_.connections || perDevice_.value(device) >= limits_.connectionsPerDevice)
     {
         socket->abort();
         delete socket;
@@ -62,11 +62,11 @@ void BallotListener::incomingConnection(qintptr descriptor)
 
 void BallotListener::Received(QTcpSocket* socket)
 {
-    const auto connection = open_.find(socket);
-    if (connection == open_.end())
+    const auto traffic = open_.find(socket);
+    if (traffic == open_.end())
         return;
-    connection->bytes += socket->bytesAvailable();
-    if (connection->bytes <= limits_.requestBytes)
+    traffic->bytes += socket->bytesAvailable();
+    if (traffic->bytes <= limits_.requestBytes)
         return;
     // The server would read the rest into its request: it hears of nothing
     // more from this socket, which closes.
@@ -76,8 +76,8 @@ void BallotListener::Received(QTcpSocket* socket)
 
 void BallotListener::Answered(QTcpSocket* socket)
 {
-    if (const auto connection = open_.find(socket); connection != open_.end())
-        connection->bytes = 0;
+    if (const auto traffic = open_.find(socket); traffic != open_.end())
+        traffic->bytes = 0;
     if (auto* deadline = socket->findChild<QTimer*>(QLatin1String(kDeadlineName)))
         deadline->start(limits_.requestSeconds * 1000);
 }

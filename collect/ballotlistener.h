@@ -20,7 +20,6 @@ public:
     explicit BallotListener(const BallotLimits& limits, QObject* parent = nullptr);
     ~BallotListener() override;
 
-    qint32 Connections() const { return qint32(open_.size()); }
     // Closes the listening socket and every connection.
     void CloseAll();
 
@@ -28,7 +27,7 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    struct Connection
+    struct Traffic
     {
         QString device;
         // Bytes received since the last response went out.
@@ -38,6 +37,6 @@ private:
     void Answered(QTcpSocket* socket);
 
     BallotLimits limits_;
-    QHash<QTcpSocket*, Connection> open_;
+    QHash<QTcpSocket*, Traffic> open_;
     QHash<QString, qint32> perDevice_;
 };

@@ -111,7 +111,9 @@ private Q_SLOTS:
     void languageFollowsTheBrowser_data();
     void languageFollowsTheBrowser();
     void wrongCodesSlowDown();
+    void connectionsAreBounded_data();
     void connectionsAreBounded();
+    void requestsAreBounded();
     void listensOnlyWhileRunning();
 
 private:
@@ -393,54 +395,84 @@ void TestBallotServer::wrongCodesSlowDown()
     QCOMPARE(open("7KQ3XD").status, 200);
 }
 
+namespace
+{
+std::unique_ptr<QTcpSocket> Connect(quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
+}
+
+bool ClosedByServer(QTcpSocket& socket)
+{
+    if (socket.state() == QAbstractSocket::UnconnectedState)
+        return true;
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    return closed.wait(5000);
+}
+} // namespace
+
+void TestBallotServer::connectionsAreBounded_data()
+{
+    QTest::addColumn<qint32>("connections");
+    QTest::addColumn<qint32>("perDevice");
+    QTest::newRow("in all") << 2 << 16;
+    QTest::newRow("from one device") << 16 << 2;
+}
+
 void TestBallotServer::connectionsAreBounded()
 {
+    QFETCH(qint32, connections);
+    QFETCH(qint32, perDevice);
     BallotLimits limits;
-    limits.connections = 2;
+    limits.connections = connections;
+    limits.connectionsPerDevice = perDevice;
+    BallotServer server(BallotContent::Of(*test_, kCodes), InterfaceLanguage::English, limits);
+    const quint16 port = server.Start(QHostAddress::LocalHost, 0);
+
+    // Two connections are taken; a third is closed at once.
+    auto first = Connect(port);
+    auto second = Connect(port);
+    QVERIFY(first->waitForConnected(5000) && second->waitForConnected(5000));
+    QTRY_COMPARE(server.findChildren<QTcpSocket*>().size(), 2);
+    auto third = Connect(port);
+    QVERIFY(ClosedByServer(*third));
+    QCOMPARE(first->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(second->state(), QAbstractSocket::ConnectedState);
+
+    // A place left is free again.
+    first.reset();
+    QTRY_COMPARE(server.findChildren<QTcpSocket*>().size(), 1);
+    QCOMPARE(Fetch(*manager_, "GET", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))).status, 200);
+}
+
+void TestBallotServer::requestsAreBounded()
+{
+    BallotLimits limits;
     limits.requestBytes = 4096;
     BallotServer server(BallotContent::Of(*test_, kCodes), InterfaceLanguage::English, limits);
     const quint16 port = server.Start(QHostAddress::LocalHost, 0);
-    const auto connect = [&](quint16 to)
-    {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->connectToHost(QHostAddress::LocalHost, to);
-        return socket;
-    };
-    const auto closedByServer = [](QTcpSocket& socket)
-    {
-        if (socket.state() == QAbstractSocket::UnconnectedState)
-            return true;
-        QSignalSpy closed(&socket, &QTcpSocket::disconnected);
-        return closed.wait(5000);
-    };
-
-    // Two connections are taken; a third is closed at once.
-    auto first = connect(port);
-    auto second = connect(port);
-    QVERIFY(first->waitForConnected(5000) && second->waitForConnected(5000));
-    QTRY_COMPARE(server.findChildren<QTcpSocket*>().size(), 2);
-    auto third = connect(port);
-    QVERIFY(closedByServer(*third));
-    QVERIFY(second->state() == QAbstractSocket::ConnectedState);
 
     // A request larger than a connection may send closes it before the
-    // server reads it whole.
-    first->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + QByteArray(8192, 'a') + "\r\n\r\n");
-    QVERIFY(closedByServer(*first));
-    QVERIFY(second->state() == QAbstractSocket::ConnectedState);
-
-    // Their places are free again.
-    second.reset();
-    QTRY_COMPARE(server.findChildren<QTcpSocket*>().size(), 0);
-    QCOMPARE(Fetch(*manager_, "GET", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))).status, 200);
+    // server reads it whole; a request within the bound is answered.
+    auto large = Connect(port);
+    auto small = Connect(port);
+    QVERIFY(large->waitForConnected(5000) && small->waitForConnected(5000));
+    large->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + QByteArray(8192, 'a') + "\r\n\r\n");
+    QVERIFY(ClosedByServer(*large));
+    small->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + QByteArray(3072, 'a') + "\r\n\r\n");
+    QSignalSpy answered(small.get(), &QTcpSocket::readyRead);
+    QVERIFY(answered.wait(5000));
+    QVERIFY(small->readAll().startsWith("HTTP/1.1 200"));
 
     // A connection that sends no whole request in time is closed.
     limits.requestSeconds = 1;
     BallotServer hurried(BallotContent::Of(*test_, kCodes), InterfaceLanguage::English, limits);
-    auto slow = connect(hurried.Start(QHostAddress::LocalHost, 0));
+    auto slow = Connect(hurried.Start(QHostAddress::LocalHost, 0));
     QVERIFY(slow->waitForConnected(5000));
     slow->write("GET / HTTP/1.1\r\n");
-    QVERIFY(closedByServer(*slow));
+    QVERIFY(ClosedByServer(*slow));
 }
 
 void TestBallotServer::listensOnlyWhileRunning()
