@@ -12,8 +12,8 @@
 // record of the tagged section, so that codes handed out on paper stay valid
 // from one lesson to the next.
 //
-// Record CODE (little-endian): int32 count, then count slots of 6 bytes, the
-// code of subject k in slot k. A slot that is not 6 characters of the
+// Record CODE (little-endian): int32 count, then count slots of 7 bytes, the
+// code of subject k in slot k. A slot that is not 7 characters of the
 // alphabet is a subject without a code; two subjects with the same code
 // both lose it; a count below 0 or past 100, or data too short for its
 // count, reads as no codes at all; bytes after the last slot are ignored.
@@ -26,11 +26,12 @@ class PersonalCodes
 {
 public:
     static constexpr quint32 kTag = TaggedSection::Tag("CODE");
-    static constexpr qsizetype kLength = 6;
+    static constexpr qsizetype kLength = 7;
     // One character of each group that looks alike on paper or on a screen
     // (0 and O, 1 and I and L, 2 and Z, 5 and S, 8 and B): a look-alike
-    // typed for one of these reads as it (Normalised). Thirty characters
-    // give 30^6, about 7.3e8 codes (29.4 bits).
+    // typed for one of these reads as it (Normalised). Thirty characters,
+    // seven of them, give 30^7, about 2.2e10 codes (34.3 bits): six would give
+    // fewer than 2^30.
     static constexpr char kAlphabet[] = "0123456789ACDEFGHJKMNPQRTUVWXY";
     static constexpr qsizetype kAlphabetSize = sizeof(kAlphabet) - 1;
 

@@ -1052,8 +1052,8 @@ extern const LanguageEntry kLanguageTable[] = {
     // The pupils' pages of a collection in class, and its server
     {37700, u"Sociometric test", u"Test sociometrico"},
     {37710, u"Your personal code", u"Il tuo codice personale"},
-    {37720, u"Type the code of 6 letters and digits that your teacher gave you.",
-     u"Scrivi il codice di 6 lettere e cifre che ti ha dato l'insegnante."},
+    {37720, u"Type the code of 7 letters and digits that your teacher gave you.",
+     u"Scrivi il codice di 7 lettere e cifre che ti ha dato l'insegnante."},
     {37730, u"Open my questions", u"Apri le mie domande"},
     {37740, u"Hello, %s!", u"Ciao, %s!"},
     {37750, u"Hello, number %d!", u"Ciao, numero %d!"},

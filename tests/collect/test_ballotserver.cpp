@@ -17,8 +17,8 @@ namespace
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
 // The codes of the four pupils of the class below.
-const QStringList kCodes{QStringLiteral("7KQ3XD"), QStringLiteral("A0C1E2"), QStringLiteral("HJKMNP"),
-                         QStringLiteral("TUVWXY")};
+const QStringList kCodes{QStringLiteral("7KQ3XDM"), QStringLiteral("A0C1E2G"), QStringLiteral("HJKMNPR"),
+                         QStringLiteral("TUVWXY9")};
 // A name to escape: it holds every character HTML gives a meaning.
 const QString kTrickyName = QStringLiteral("<b>&\"x'");
 
@@ -176,7 +176,7 @@ void TestBallotServer::answersArriveAndCanBeChanged()
 
     // Rossi's ballot, opened with the code typed in lower case: every
     // classmate with a name but herself, as the answers page sorts them.
-    const Response ballot = Fetch(*manager_, "GET", Url("/b?code=7kq3xd"));
+    const Response ballot = Fetch(*manager_, "GET", Url("/b?code=7kq3xdm"));
     QCOMPARE(ballot.status, 200);
     CheckSafetyHeaders(ballot);
     QVERIFY(ballot.body.contains("Rossi Anna"));
@@ -192,7 +192,7 @@ void TestBallotServer::answersArriveAndCanBeChanged()
     QVERIFY(!token.isEmpty());
 
     const Response thanks =
-        Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XD&token=" + token + "&q1a1=3&q1a2=2&q2a1=&q2a2=3", kForm);
+        Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XDM&token=" + token + "&q1a1=3&q1a2=2&q2a1=&q2a2=3", kForm);
     QCOMPARE(thanks.status, 200);
     CheckSafetyHeaders(thanks);
     QCOMPARE(arrived.size(), 1);
@@ -202,7 +202,7 @@ void TestBallotServer::answersArriveAndCanBeChanged()
     QCOMPARE(server_->Received().value(1), first);
 
     // Coming back shows the answers sent; sending again replaces them.
-    const Response again = Fetch(*manager_, "GET", Url("/b?code=7KQ3XD"));
+    const Response again = Fetch(*manager_, "GET", Url("/b?code=7KQ3XDM"));
     const QList<std::pair<QString, QString>> shown{{"q1a1", "3"}, {"q1a2", "2"}, {"q2a1", ""}, {"q2a2", "3"}};
     for (const auto& [field, value] : shown)
     {
@@ -211,7 +211,7 @@ void TestBallotServer::answersArriveAndCanBeChanged()
         QCOMPARE(selected, value);
     }
     now_ = now_.addSecs(60);
-    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XD&token=" + TokenIn(again.body) + "&q1a1=2&q2a1=3", kForm)
+    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XDM&token=" + TokenIn(again.body) + "&q1a1=2&q2a1=3", kForm)
                  .status,
              200);
     QCOMPARE(arrived.size(), 1);
@@ -230,22 +230,22 @@ void TestBallotServer::refusedRequests_data()
     const QByteArray form = "application/x-www-form-urlencoded";
     // TOKEN stands for the token of the second pupil's ballot, OTHER for the
     // first pupil's.
-    const QByteArray valid = "code=A0C1E2&token=TOKEN";
+    const QByteArray valid = "code=A0C1E2G&token=TOKEN";
 
     QTest::newRow("ballot without a code") << QByteArray("GET") << "/b" << QByteArray() << QByteArray() << 400;
     QTest::newRow("ballot with an empty code")
         << QByteArray("GET") << "/b?code=" << QByteArray() << QByteArray() << 400;
     QTest::newRow("ballot with a wrong code")
-        << QByteArray("GET") << "/b?code=XXXXXX" << QByteArray() << QByteArray() << 403;
+        << QByteArray("GET") << "/b?code=XXXXXXX" << QByteArray() << QByteArray() << 403;
     QTest::newRow("answers without a code")
         << QByteArray("POST") << "/b" << form << QByteArray("token=TOKEN&q1a1=1") << 400;
     QTest::newRow("answers with a wrong code")
-        << QByteArray("POST") << "/b" << form << QByteArray("code=XXXXXX&token=TOKEN&q1a1=1") << 403;
-    QTest::newRow("no token") << QByteArray("POST") << "/b" << form << QByteArray("code=A0C1E2&q1a1=1") << 403;
+        << QByteArray("POST") << "/b" << form << QByteArray("code=XXXXXXX&token=TOKEN&q1a1=1") << 403;
+    QTest::newRow("no token") << QByteArray("POST") << "/b" << form << QByteArray("code=A0C1E2G&q1a1=1") << 403;
     QTest::newRow("another pupil's token")
-        << QByteArray("POST") << "/b" << form << QByteArray("code=A0C1E2&token=OTHER&q1a1=1") << 403;
+        << QByteArray("POST") << "/b" << form << QByteArray("code=A0C1E2G&token=OTHER&q1a1=1") << 403;
     QTest::newRow("a token altered") << QByteArray("POST") << "/b" << form
-                                     << QByteArray("code=A0C1E2&token=0TOKEN&q1a1=1") << 403;
+                                     << QByteArray("code=A0C1E2G&token=0TOKEN&q1a1=1") << 403;
     QTest::newRow("a subject outside the test") << QByteArray("POST") << "/b" << form << valid + "&q1a1=5" << 400;
     QTest::newRow("a subject without a name") << QByteArray("POST") << "/b" << form << valid + "&q1a1=4" << 400;
     QTest::newRow("subject 0") << QByteArray("POST") << "/b" << form << valid + "&q1a1=0" << 400;
@@ -264,11 +264,12 @@ void TestBallotServer::refusedRequests_data()
     QTest::newRow("not a web form") << QByteArray("POST") << "/b" << QByteArray("text/plain") << valid + "&q1a1=1"
                                     << 415;
     QTest::newRow("a JSON body") << QByteArray("POST") << "/b" << QByteArray("application/json")
-                                 << QByteArray("{\"code\":\"A0C1E2\"}") << 415;
+                                 << QByteArray("{\"code\":\"A0C1E2G\"}") << 415;
     QTest::newRow("a body over 16 KiB") << QByteArray("POST") << "/b" << form
                                         << valid + "&q1a1=1&pad=" + QByteArray(16 * 1024, 'a') << 413;
     QTest::newRow("a path outside the site") << QByteArray("GET") << "/admin" << QByteArray() << QByteArray() << 404;
-    QTest::newRow("below the ballot") << QByteArray("GET") << "/b/x?code=A0C1E2" << QByteArray() << QByteArray() << 404;
+    QTest::newRow("below the ballot") << QByteArray("GET") << "/b/x?code=A0C1E2G" << QByteArray() << QByteArray()
+                                      << 404;
     QTest::newRow("answers sent elsewhere") << QByteArray("POST") << "/answers" << form << valid + "&q1a1=1" << 404;
     QTest::newRow("answers put") << QByteArray("PUT") << "/b" << form << valid + "&q1a1=1" << 405;
     QTest::newRow("answers sent to the code page") << QByteArray("POST") << "/" << form << valid + "&q1a1=1" << 405;
@@ -281,8 +282,8 @@ void TestBallotServer::refusedRequests()
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
-    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=A0C1E2")).body);
-    const QByteArray other = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XD")).body);
+    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=A0C1E2G")).body);
+    const QByteArray other = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XDM")).body);
     QVERIFY(!token.isEmpty() && !other.isEmpty() && token != other);
     body.replace("TOKEN", token).replace("OTHER", other);
     QSignalSpy arrived(server_.get(), &BallotServer::BallotArrived);
@@ -302,9 +303,9 @@ void TestBallotServer::requestTooLargeForAConnection()
 {
     // Past what a connection may send for one request, the server stops
     // reading and closes it, with nothing kept.
-    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=A0C1E2")).body);
+    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=A0C1E2G")).body);
     const Response response = Fetch(*manager_, "POST", Url("/b"),
-                                    "code=A0C1E2&token=" + token + "&q1a1=1&pad=" + QByteArray(1 << 20, 'a'), kForm);
+                                    "code=A0C1E2G&token=" + token + "&q1a1=1&pad=" + QByteArray(1 << 20, 'a'), kForm);
     QVERIFY(response.status == 413 || response.error != QNetworkReply::NoError);
     QVERIFY(server_->Received().isEmpty());
     QCOMPARE(Fetch(*manager_, "GET", Url("/")).status, 200);
@@ -314,7 +315,7 @@ void TestBallotServer::namesAreEscaped()
 {
     const QByteArray escaped = "&lt;b&gt;&amp;&quot;x&#39;";
     // The pupil's own name in the greeting, and a classmate's in the lists.
-    for (const char* code : {"A0C1E2", "7KQ3XD"})
+    for (const char* code : {"A0C1E2G", "7KQ3XDM"})
     {
         const Response ballot = Fetch(*manager_, "GET", Url(QStringLiteral("/b?code=%1").arg(code)));
         QCOMPARE(ballot.status, 200);
@@ -323,9 +324,9 @@ void TestBallotServer::namesAreEscaped()
         QVERIFY(ballot.body.contains("invite &lt;i&gt;home&lt;/i&gt;?"));
     }
     // The page that shows a repeated classmate again names them escaped.
-    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XD")).body);
+    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XDM")).body);
     const Response repeated =
-        Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XD&token=" + token + "&q1a1=2&q1a2=2", kForm);
+        Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XDM&token=" + token + "&q1a1=2&q1a2=2", kForm);
     QCOMPARE(repeated.status, 400);
     QVERIFY(repeated.body.contains(escaped));
     QVERIFY(!repeated.body.contains(kTrickyName.toUtf8()));
@@ -358,7 +359,7 @@ void TestBallotServer::languageFollowsTheBrowser()
     QVERIFY(codePage.body.contains("<html lang=\"" + language.toLatin1() + "\">"));
     QVERIFY(codePage.body.contains(label.toUtf8()));
     // Refusals speak it too.
-    const Response wrong = Fetch(*manager_, "GET", Url("/b?code=XXXXXX"), {}, headers);
+    const Response wrong = Fetch(*manager_, "GET", Url("/b?code=XXXXXXX"), {}, headers);
     QCOMPARE(wrong.status, 403);
     QVERIFY(wrong.body.contains("<html lang=\"" + language.toLatin1() + "\">"));
 }
@@ -369,30 +370,30 @@ void TestBallotServer::wrongCodesSlowDown()
     { return Fetch(*manager_, "GET", Url(QStringLiteral("/b?code=%1").arg(code))); };
     // A right code between wrong ones does not wipe the count.
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(open("XXXXXX").status, 403);
-    QCOMPARE(open("7KQ3XD").status, 200);
-    QCOMPARE(open("XXXXXX").status, 403);
+        QCOMPARE(open("XXXXXXX").status, 403);
+    QCOMPARE(open("7KQ3XDM").status, 200);
+    QCOMPARE(open("XXXXXXX").status, 403);
     // Five wrong codes: the device waits, and while it waits even the right
     // code is not read.
-    Response waiting = open("7KQ3XD");
+    Response waiting = open("7KQ3XDM");
     QCOMPARE(waiting.status, 429);
     QCOMPARE(waiting.headers.value("retry-after"), QByteArray("2"));
     CheckSafetyHeaders(waiting);
-    const QByteArray token = TokenIn(open("A0C1E2").body);
-    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=A0C1E2&token=" + token + "&q1a1=1", kForm).status, 429);
+    const QByteArray token = TokenIn(open("A0C1E2G").body);
+    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=A0C1E2G&token=" + token + "&q1a1=1", kForm).status, 429);
     QVERIFY(server_->Received().isEmpty());
 
     now_ = now_.addSecs(2);
-    QCOMPARE(open("7KQ3XD").status, 200);
+    QCOMPARE(open("7KQ3XDM").status, 200);
     // Each wrong code after the free ones doubles the wait.
-    QCOMPARE(open("XXXXXX").status, 403);
-    waiting = open("7KQ3XD");
+    QCOMPARE(open("XXXXXXX").status, 403);
+    waiting = open("7KQ3XDM");
     QCOMPARE(waiting.status, 429);
     QCOMPARE(waiting.headers.value("retry-after"), QByteArray("4"));
     // A quarter of an hour without wrong codes forgets them.
     now_ = now_.addSecs(15 * 60);
-    QCOMPARE(open("XXXXXX").status, 403);
-    QCOMPARE(open("7KQ3XD").status, 200);
+    QCOMPARE(open("XXXXXXX").status, 403);
+    QCOMPARE(open("7KQ3XDM").status, 200);
 }
 
 namespace
@@ -479,8 +480,8 @@ void TestBallotServer::listensOnlyWhileRunning()
 {
     QVERIFY(server_->IsRunning());
     QCOMPARE(server_->Port(), port_);
-    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XD")).body);
-    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XD&token=" + token + "&q1a1=3", kForm).status, 200);
+    const QByteArray token = TokenIn(Fetch(*manager_, "GET", Url("/b?code=7KQ3XDM")).body);
+    QCOMPARE(Fetch(*manager_, "POST", Url("/b"), "code=7KQ3XDM&token=" + token + "&q1a1=3", kForm).status, 200);
 
     // A port taken is refused with the reason.
     BallotServer second(BallotContent::Of(*test_, kCodes), InterfaceLanguage::English);

@@ -77,23 +77,23 @@ void TestPersonalCodes::typedCodes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<qint32>("subject");
     // The codes of three subjects; the second has none.
-    QTest::newRow("exact") << "7KQ3XD" << 1;
-    QTest::newRow("last subject") << "A0C1E2" << 3;
-    QTest::newRow("lower case, spaces and a hyphen") << " 7kq-3x d " << 1;
-    QTest::newRow("look-alikes read as the alphabet's") << "AOCIEZ" << 3;
-    QTest::newRow("L for 1") << "aoclez" << 3;
-    QTest::newRow("one character wrong") << "7KQ3XE" << 0;
-    QTest::newRow("too short") << "7KQ3X" << 0;
-    QTest::newRow("too long") << "7KQ3XDD" << 0;
+    QTest::newRow("exact") << "7KQ3XDM" << 1;
+    QTest::newRow("last subject") << "A0C1E2G" << 3;
+    QTest::newRow("lower case, spaces and a hyphen") << " 7kq-3x dm " << 1;
+    QTest::newRow("look-alikes read as the alphabet's") << "AOCIEZG" << 3;
+    QTest::newRow("L for 1") << "aoclezg" << 3;
+    QTest::newRow("one character wrong") << "7KQ3XEM" << 0;
+    QTest::newRow("too short") << "7KQ3XD" << 0;
+    QTest::newRow("too long") << "7KQ3XDMMM" << 0;
     QTest::newRow("empty") << "" << 0;
-    QTest::newRow("characters outside the alphabet") << "7KQ3X!" << 0;
+    QTest::newRow("characters outside the alphabet") << "7KQ3XD!" << 0;
 }
 
 void TestPersonalCodes::typedCodes()
 {
     QFETCH(QString, typed);
     QFETCH(qint32, subject);
-    QCOMPARE(PersonalCodes::Find({QStringLiteral("7KQ3XD"), QString(), QStringLiteral("A0C1E2")}, typed), subject);
+    QCOMPARE(PersonalCodes::Find({QStringLiteral("7KQ3XDM"), QString(), QStringLiteral("A0C1E2G")}, typed), subject);
 }
 
 void TestPersonalCodes::keptWithTheTest()
@@ -126,14 +126,14 @@ void TestPersonalCodes::lenientReading_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("expected");
     const QStringList none(3);
-    const QByteArray a = "7KQ3XD", b = "A0C1E2", c = "HJKMNP";
+    const QByteArray a = "7KQ3XDM", b = "A0C1E2G", c = "HJKMNPR";
     QTest::newRow("three codes") << Record(3, a + b + c) << QStringList{a, b, c};
     QTest::newRow("bytes after the last slot") << Record(3, a + b + c + "xyz") << QStringList{a, b, c};
-    QTest::newRow("more codes than subjects") << Record(4, a + b + c + "TUVWXY") << QStringList{a, b, c};
+    QTest::newRow("more codes than subjects") << Record(4, a + b + c + "TUVWXY9") << QStringList{a, b, c};
     QTest::newRow("fewer codes than subjects") << Record(2, a + b) << QStringList{a, b, {}};
-    QTest::newRow("a slot outside the alphabet") << Record(3, a + "A0C1EO" + c) << QStringList{a, {}, c};
-    QTest::newRow("a slot of zero bytes") << Record(3, a + QByteArray(6, '\0') + c) << QStringList{a, {}, c};
-    QTest::newRow("lower case") << Record(3, a + "a0c1e2" + c) << QStringList{a, {}, c};
+    QTest::newRow("a slot outside the alphabet") << Record(3, a + "A0C1EOG" + c) << QStringList{a, {}, c};
+    QTest::newRow("a slot of zero bytes") << Record(3, a + QByteArray(7, '\0') + c) << QStringList{a, {}, c};
+    QTest::newRow("lower case") << Record(3, a + "a0c1e2g" + c) << QStringList{a, {}, c};
     QTest::newRow("two subjects share a code") << Record(3, a + b + a) << QStringList{{}, b, {}};
     QTest::newRow("empty") << QByteArray() << none;
     QTest::newRow("count cut short") << QByteArray("\3\0") << none;
