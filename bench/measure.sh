@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 . tools/setup.sh
-kc_install_missing "${KC_BASE_PACKAGES[@]}" libbenchmark-dev "${KC_MEASURE_PACKAGES[@]}"
+kc_install_missing "${KC_BASE_PACKAGES[@]}" "${KC_COLLECT_PACKAGES[@]}" libbenchmark-dev "${KC_MEASURE_PACKAGES[@]}"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKC_BENCH=ON
 cmake --build "$build" -j2 --target kc_measure_graphviz

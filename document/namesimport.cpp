@@ -1,6 +1,7 @@
 #include "document/namesimport.h"
 
 #include "document/grouprecord.h"
+#include "document/personalcodes.h"
 #include "document/sociometrictest.h"
 #include "language/interfacelanguage.h"
 #include "model/socioerror.h"
@@ -210,6 +211,8 @@ void NamesImport::Apply(SociometricTest& test) const
                     for (qint32 s = 1; s <= from; ++s)
                         cells.push_back(choices.GetChoices(q, r, s));
             const SociogramPins pins = test.Pins();
+            const bool hasCodes = test.tags.Get(PersonalCodes::kTag).has_value();
+            const QStringList codes = PersonalCodes::Load(test.tags, from);
             const bool hasGroups = test.tags.Get(GroupRecord::kTag).has_value();
             GroupSettings groups = GroupRecord::Load(test);
             std::vector<qint32> target(std::size_t(from) + 1, 0);
@@ -247,6 +250,19 @@ void NamesImport::Apply(SociometricTest& test) const
             }
             if (!(kept == pins))
                 test.SetPins(kept, true);
+
+            // A code stays with its pupil, who may hold it on paper; a pupil
+            // who comes gets a new one, never the code of one who went.
+            if (hasCodes)
+            {
+                QStringList carried;
+                for (qint32 k = 1; k <= to; ++k)
+                {
+                    const qint32 s = origin[std::size_t(k) - 1] + 1;
+                    carried.append(s > 0 ? codes[s - 1] : QString());
+                }
+                PersonalCodes::Store(test.tags, PersonalCodes::Completed(carried, codes), true);
+            }
 
             if (hasGroups)
             {

@@ -1,13 +1,22 @@
 #include "document/sociometrictest.h"
 
+#include "document/personalcodes.h"
 #include "model/filestream.h"
 #include "model/socioerror.h"
 
 #include <memory>
 
 SociometricTest::SociometricTest()
-    : choices(), questions([this](qint32 count) { choices.SetQuestion(count); }), answers(choices),
-      subjects([this](qint32 count) { choices.SetSubject(count); }), analyses(choices, questions, subjects), file(*this)
+    : choices(), tags(), questions([this](qint32 count) { choices.SetQuestion(count); }), answers(choices),
+      subjects(
+          [this](qint32 count)
+          {
+              choices.SetSubject(count);
+              // A subject that goes takes its code along: one who comes in its
+              // place later is somebody else.
+              PersonalCodes::Cut(tags, count);
+          }),
+      analyses(choices, questions, subjects), file(*this)
 {
     // The matrix is built before the questions, yet its counts read their
     // polarity and selections: hand it the question list now that it exists.
@@ -187,8 +196,10 @@ void SociometricTest::TakeQuestions(SociometricTest& fresh)
 void SociometricTest::TakeSubjects(SociometricTest& fresh)
 {
     // Fewer subjects also withdraw the remaining subjects' choices of the
-    // subjects that are gone.
+    // subjects that are gone. The personal codes were handed to the pupils
+    // the list held before: the imported subjects get new ones.
     subjects.TakeData(fresh.subjects);
     subjects.List().MarkChangedByUser();
     choices.SetSubject(subjects.Count());
+    tags.Remove(PersonalCodes::kTag, true);
 }

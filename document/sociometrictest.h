@@ -33,15 +33,16 @@ public:
 
     // The components, in construction order (later ones reshape earlier ones):
     // the matrix comes first because the others resize it while they apply
-    // their defaults.
+    // their defaults, and the records of the tagged section (last in the
+    // file; a new test has none) before the subjects, whose count cuts the
+    // personal codes.
     ChoiceMatrix choices;
+    TaggedSection tags;
     TestQuestions questions;
     AnswerSettings answers;
     TestSubjects subjects;
     // The analyses with their options; New keeps them for the next test.
     TestAnalyses analyses;
-    // The records of the tagged section, last in the file; a new test has none.
-    TaggedSection tags;
     TestFile file;
 
     // Section writers and readers, in the file's order and the read order.

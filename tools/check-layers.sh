@@ -10,7 +10,7 @@ set -eu
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-core="language model questions subjects answers picture bargraph targetdiagram sociogram metrictable groups document comparison export"
+core="language model questions subjects answers picture bargraph targetdiagram sociogram metrictable groups document comparison export collect"
 ui="kit pages app"
 
 edges=$(mktemp)

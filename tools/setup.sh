@@ -27,6 +27,9 @@ KC_BASE_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 KC_PICTURE_PACKAGES=(qt6-svg-dev poppler-utils)
 # The toolkit's own texts (standard buttons, file dialogs) in Italian.
 KC_TRANSLATION_PACKAGES=(qt6-translations-l10n)
+# The collection of answers in class: the web server (Qt HttpServer, whose
+# CMake package needs the WebSockets one).
+KC_COLLECT_PACKAGES=(qt6-httpserver-dev qt6-websockets-dev)
 # The Debian package: cpack's dependency reader (dpkg-shlibdeps) and the
 # validators of what it installs (tools/check-package.sh).
 KC_PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils man-db)

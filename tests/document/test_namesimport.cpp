@@ -1,5 +1,6 @@
 #include "document/grouprecord.h"
 #include "document/namesimport.h"
+#include "document/personalcodes.h"
 #include "document/sociometrictest.h"
 #include "language/interfacelanguage.h"
 #include "subjects/namematcher.h"
@@ -42,6 +43,7 @@ void MakeClass(SociometricTest& test)
     groups.together = {{2, 3}};
     groups.apart = {{3, 5}, {1, 4}};
     GroupRecord::Store(test, groups, true);
+    PersonalCodes::Store(test.tags, PersonalCodes::Renewed(5, {}), true);
 }
 
 // Who a subject is, however the lines spell or order the names.
@@ -84,6 +86,9 @@ QSet<QString> ByName(const SociometricTest& test)
         facts << QStringLiteral("together %1 %2").arg(Surname(test, a), Surname(test, b));
     for (const auto& [a, b] : groups.apart)
         facts << QStringLiteral("apart %1 %2").arg(Surname(test, a), Surname(test, b));
+    const QStringList codes = PersonalCodes::Load(test.tags, n);
+    for (qint32 s = 1; s <= n; ++s)
+        facts << QStringLiteral("code %1 %2").arg(Surname(test, s), codes[s - 1]);
     return facts;
 }
 } // namespace
@@ -171,15 +176,23 @@ private Q_SLOTS:
         for (const QString& fact : ByName(test))
             if (std::none_of(gone.begin(), gone.end(), [&](const QString& g) { return fact.contains(g); }))
                 expected << fact;
+        const QStringList codesBefore = PersonalCodes::Load(test.tags, test.subjects.Count());
         import.Apply(test);
         QSet<QString> after = ByName(test);
+        const QStringList codesAfter = PersonalCodes::Load(test.tags, test.subjects.Count());
         QCOMPARE(test.subjects.Count(), qint32(origin.size()));
         for (qint32 s = 1; s <= test.subjects.Count(); ++s)
         {
             QCOMPARE(test.subjects.List().GetSelected(s - 1).id.GetValue(), s);
-            // New subjects hold nothing yet but a default place.
+            // New subjects hold nothing yet but a default place, and a code
+            // nobody held before.
             if (origin[std::size_t(s) - 1] < 0)
+            {
                 expected << QStringLiteral("place %1 0,0").arg(Surname(test, s));
+                QVERIFY(PersonalCodes::IsCode(codesAfter[s - 1]));
+                QVERIFY(!codesBefore.contains(codesAfter[s - 1]));
+                expected << QStringLiteral("code %1 %2").arg(Surname(test, s), codesAfter[s - 1]);
+            }
             // Sex and note are facts of the lines here, not of the subjects.
             after.removeIf([&](const QString& fact) { return fact.startsWith(Surname(test, s) + u' '); });
             expected.removeIf([&](const QString& fact) { return fact.startsWith(Surname(test, s) + u' '); });

@@ -47,6 +47,7 @@ private Q_SLOTS:
                                                  + 9 + 8       // answers typed, picked and pasted; names import
                                                  + 19 + 3      // form import; side files and recovery
                                                  + 4 + 8       // report, copies and settings; working groups
+                                                 + 30          // the pupils' pages of a collection in class
                                                  ));
         for (std::size_t i = 0; i < kLanguageTableSize; ++i)
         {
