@@ -66,6 +66,12 @@ TargetDiagram::Counts Count(const TestAnalyses& analyses, const Selection& selec
                             if (chosen >= 1 && std::size_t(chosen) <= n)
                                 ++received[std::size_t(chosen - 1)];
                         });
+        // Subjects are listed by number here, as the matrix counts them.
+        for (std::vector<qint32>& made : choices.Made(positive, Filter(selected)))
+        {
+            made.resize(n, 0);
+            (positive ? counts.acceptancesMade : counts.rejectionsMade).push_back(std::move(made));
+        }
     }
     for (const auto& [q, positive] : Meaning(analyses, selected))
     {

@@ -649,13 +649,6 @@ extern const LanguageEntry kLanguageTable[] = {
     {33220, u"SP < \u22121, zA < 0 and zR > 0", u"SP < \u22121, zA < 0 e zR > 0"},
     {33230, u"SI < \u22121, zA < 0 and zR < 0", u"SI < \u22121, zA < 0 e zR < 0"},
     {33240, u"SI > 1, zA > 0 and zR > 0", u"SI > 1, zA > 0 e zR > 0"},
-    {33300,
-     u"p = min(1, A / (N \u2212 1)); by chance a ~ Bin(qP(N \u2212 1), p), r ~ Bin(qN(N \u2212 1), p), "
-     u"a + r ~ Bin((qP + qN)(N \u2212 1), p); high: P(X \u2265 x) < 0.05, low: P(X \u2264 x) < 0.05; "
-     u"mean: the group's mean. The first rule that holds:",
-     u"p = min(1, A / (N \u2212 1)); per caso a ~ Bin(qP(N \u2212 1), p), r ~ Bin(qN(N \u2212 1), p), "
-     u"a + r ~ Bin((qP + qN)(N \u2212 1), p); alto: P(X \u2265 x) < 0,05, basso: P(X \u2264 x) < 0,05; "
-     u"media: la media del gruppo. Vale la prima regola soddisfatta:"},
     {33310, u"a high and r below the mean", u"a alto e r sotto la media"},
     {33320, u"r high and a below the mean", u"r alto e a sotto la media"},
     {33330, u"a + r low", u"a + r basso"},
@@ -1048,6 +1041,24 @@ extern const LanguageEntry kLanguageTable[] = {
     {37650, u"Questions counted: %s", u"Domande considerate: %s"},
     {37660, u"none", u"nessuna"},
     {37670, u"Sexes balanced", u"Sessi bilanciati"},
+
+    // Target diagram: chance from the choices made
+    {38000, u"A) Star", u"A) Stelle"},
+    {38010, u"B) Average", u"B) Nella media"},
+    {38020, u"C) Isolated", u"C) Isolati"},
+    {38200,
+     u"Every other subject who made k choices in a question names a subject in it by chance with probability "
+     u"min(1, k / (N \u2212 1)); by chance a, r and a + r are the sums of these choices over the checked positive, "
+     u"negative and all questions (Poisson binomial); high: P(X \u2265 x) < 0.05, low: P(X \u2264 x) < 0.05; mean: "
+     u"the group's mean. The first rule that holds, of the first five with negative questions, of the last three "
+     u"without:",
+     u"Ogni altro soggetto che ha fatto k scelte in una domanda vi nomina un soggetto per caso con probabilità "
+     u"min(1, k / (N \u2212 1)); per caso a, r e a + r sono le somme di queste scelte nelle domande positive, "
+     u"negative e in tutte quelle spuntate (binomiale di Poisson); alto: P(X \u2265 x) < 0,05, basso: "
+     u"P(X \u2264 x) < 0,05; media: la media del gruppo. Vale la prima regola soddisfatta, fra le prime cinque con "
+     u"domande negative, fra le ultime tre senza:"},
+    {38210, u"a high", u"a alto"},
+    {38220, u"a = 0 or a low", u"a = 0 oppure a basso"},
 
     // Message box title, questions to the user, names of values
     {40000, u"Message", u"Messaggio"},

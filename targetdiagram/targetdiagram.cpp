@@ -21,20 +21,29 @@ namespace
 {
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
 
-// Slot labels of the frequency algorithm (slots 0..5) and of preference and
-// impact (slots 0, 3, 4, 5, 6; 0 where the slot is unused).
-constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0};
-constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240};
+// Slot labels of the frequency algorithm (slots 0..5) and of the other
+// schemes (slots 0, 3..9; 0 where the slot is unused).
+constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0, 0, 0, 0};
+constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240, 38000, 38010, 38020};
 } // namespace
 
 TargetDiagram::TargetDiagram(AnalysisData& analyses) : analyses_(analyses)
 {
 }
 
-std::vector<int> TargetDiagram::RingOrder(bool rankPositive)
+std::vector<int> TargetDiagram::RingOrder(int scheme, bool acceptanceOnly)
 {
-    if (rankPositive)
+    switch (scheme)
+    {
+    case CategoryScheme::Frequency:
         return {0, 1, 2, 3, 4, 5};
+    case CategoryScheme::Probability:
+        if (acceptanceOnly)
+            return {7, 8, 9};
+        break;
+    default:
+        break;
+    }
     return {0, 4, 5, 3, 6};
 }
 
@@ -172,10 +181,10 @@ void TargetDiagram::EqualiseRadii(std::vector<qint32>& radii, qint32 cell)
     }
 }
 
-TargetDiagram::Layout TargetDiagram::ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, bool rankPositive)
+TargetDiagram::Layout TargetDiagram::ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, int rings)
 {
     Layout layout;
-    layout.legend = (rankPositive ? 6 : 5) * textHeight + 5;
+    layout.legend = rings * textHeight + 5;
     layout.width = 2 * cell + 2 * outerRadius;
     layout.height = layout.width + layout.legend;
     layout.centre = QPoint(layout.width / 2, (layout.height - layout.legend) / 2);
@@ -247,6 +256,19 @@ TargetDiagram::Counts TargetDiagram::Count(const SubjectList& subjects) const
         counts.acceptances.push_back(quint32(choices.GetSubjectAcceptedTotal(v, false, true, false)));
         counts.rejections.push_back(quint32(choices.GetSubjectRejectedTotal(v, false, true, false)));
     }
+    // The matrix counts by subject number, the categories by list position.
+    for (const bool positive : {true, false})
+        for (const std::vector<qint32>& byNumber : choices.TargetMade(positive))
+        {
+            std::vector<qint32> made;
+            made.reserve(records.size());
+            for (const SubjectRecord& subject : records)
+            {
+                const qint32 v = subject.id.GetValue();
+                made.push_back(v >= 1 && v <= qint32(byNumber.size()) ? byNumber[std::size_t(v - 1)] : 0);
+            }
+            (positive ? counts.acceptancesMade : counts.rejectionsMade).push_back(std::move(made));
+        }
     return counts;
 }
 
@@ -263,8 +285,7 @@ std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
                 FrequencySlot(counts.acceptances[i], counts.rejections[i], counts.positive * counts.answers));
         return slots;
     case CategoryScheme::Probability:
-        return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.answers, counts.positive,
-                                  counts.negative);
+        return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.acceptancesMade, counts.rejectionsMade);
     default:
         for (const Score& score : Standardise(counts.acceptances, counts.rejections))
             slots.push_back(PreferenceSlot(score.zA, score.zR));
@@ -275,7 +296,8 @@ std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
 void TargetDiagram::Categorise(SubjectList& subjects, const Counts& counts)
 {
     const bool rankPositive = scheme.IsRankPositive();
-    const std::vector<int> rings = RingOrder(rankPositive);
+    rings_ = RingOrder(scheme.GetValue(), counts.AcceptanceOnly());
+    const std::vector<int>& rings = rings_;
     for (const int slot : rings)
     {
         categories_[std::size_t(slot)].label = InterfaceLanguage::Active().GetText(LabelId(rankPositive, slot));
@@ -331,11 +353,9 @@ TargetDiagram::Layout TargetDiagram::Lay(SubjectList& subjects)
                              {
                                  analyses_.Choices().Verify();
                                  Prepare(subjects);
-                                 const bool rankPositive = scheme.IsRankPositive();
                                  const int th = PictureSurface::LineHeight(PictureSurface::Font(9));
-                                 return ComputeLayout(cell_,
-                                                      categories_[std::size_t(RingOrder(rankPositive).back())].radius,
-                                                      th, rankPositive);
+                                 return ComputeLayout(cell_, categories_[std::size_t(rings_.back())].radius, th,
+                                                      int(rings_.size()));
                              });
 }
 
@@ -346,7 +366,7 @@ void TargetDiagram::PaintOn(QPainter& p, const Layout& layout)
         SocioError::Guard("DGraphTar::Draw()",
                           [&]
                           {
-                              const std::vector<int> rings = RingOrder(scheme.IsRankPositive());
+                              const std::vector<int>& rings = rings_;
                               const int w = layout.width;
                               const int hh = layout.height;
                               painter_ = &p;

@@ -40,6 +40,7 @@ struct ThreeSubjects
         d.SetChoices(2, 1, 3, 2);
     }
 };
+
 } // namespace
 
 class TestCategoryTable : public QObject
@@ -83,15 +84,16 @@ void TestCategoryTable::withoutSpread()
 {
     // Without the negative question nobody received a rejection: no scores
     // and no preference-and-impact letter, the rest as before. Frequency:
-    // 1 a = 2 > F: A; 2 a > r: B; 3 nothing: F. Probability: a + r ~ Bin(2,
-    // 1/2), P(X <= 0) = 1/4: nobody low, all E.
+    // 1 a = 2 > F: A; 2 a > r: B; 3 nothing: F. Probability, acceptances
+    // only (p = 1/2 from each of two others): 1 and 2 average (P(X >= 2) =
+    // 1/4), 3 received nothing: isolated.
     ThreeSubjects f;
     f.test.questions.List().SetSelected(QuestionRecord::Target, {true, false});
     std::optional<QString> noSpread;
     const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(f.test.analyses.target, &noSpread);
     QCOMPARE(noSpread, std::optional<QString>(InterfaceLanguage::Active().GetError(33010)));
     QCOMPARE(CategoryTable::CsvLines(rows).mid(1),
-             (QStringList{"1,Rossi,,2,0,,,,,A,,E", "2,Bianchi,,1,0,,,,,B,,E", "3,\"'=Verdi\",,0,0,,,,,F,,E"}));
+             (QStringList{"1,Rossi,,2,0,,,,,A,,B", "2,Bianchi,,1,0,,,,,B,,B", "3,\"'=Verdi\",,0,0,,,,,F,,C"}));
 
     // A self-choice stops the table as it stops the diagram.
     f.test.choices.SetChoices(1, 1, 3, 3);
@@ -127,8 +129,11 @@ void TestCategoryTable::criteriaFollowTheRules()
     QCOMPARE(preference.size(), 1 + 5);
     QCOMPARE(preference[2],
              InterfaceLanguage::Active().GetText(21210) + QStringLiteral(": SP < \u22121, zA < 0 and zR > 0"));
-    QCOMPARE(CategoryCriteria::Lines(CategoryScheme::Probability)[5],
-             InterfaceLanguage::Active().GetText(21240) + QStringLiteral(": otherwise"));
+    const QStringList probability = CategoryCriteria::Lines(CategoryScheme::Probability);
+    QCOMPARE(probability.size(), 1 + 5 + 3);
+    QCOMPARE(probability[5], InterfaceLanguage::Active().GetText(21240) + QStringLiteral(": otherwise"));
+    QCOMPARE(probability[6], QStringLiteral("A) Star: a high"));
+    QCOMPARE(probability[7], QStringLiteral("C) Isolated: a = 0 or a low"));
 }
 
 KC_TEST_MAIN(TestCategoryTable)
