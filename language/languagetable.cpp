@@ -1042,10 +1042,41 @@ extern const LanguageEntry kLanguageTable[] = {
     {37660, u"none", u"nessuna"},
     {37670, u"Sexes balanced", u"Sessi bilanciati"},
 
-    // Target diagram: chance from the choices made
+    // Target diagram: chance from the choices made, the published standardised scheme
     {38000, u"A) Star", u"A) Stelle"},
     {38010, u"B) Average", u"B) Nella media"},
     {38020, u"C) Isolated", u"C) Isolati"},
+    {38030, u"F) Unclassified", u"F) Non classificati"},
+    {38040,
+     u"Every subject has the same social preference (zA \u2212 zR) in the selected questions, so it cannot be "
+     u"standardised again as the published categorisation asks. Select other questions, or use another "
+     u"categorisation.",
+     u"Tutti i soggetti hanno la stessa preferenza sociale (zA \u2212 zR) nelle domande selezionate, quindi non "
+     u"può essere standardizzata di nuovo come chiede la categorizzazione pubblicata. Selezionare altre domande, "
+     u"oppure usare un'altra categorizzazione."},
+    {38050,
+     u"Every subject has the same social impact (zA + zR) in the selected questions, so it cannot be "
+     u"standardised again as the published categorisation asks. Select other questions, or use another "
+     u"categorisation.",
+     u"Tutti i soggetti hanno lo stesso impatto sociale (zA + zR) nelle domande selezionate, quindi non "
+     u"può essere standardizzato di nuovo come chiede la categorizzazione pubblicata. Selezionare altre domande, "
+     u"oppure usare un'altra categorizzazione."},
+    {38060, u"Preference and impact as published", u"Preferenza e impatto come pubblicati"},
+    {38070, u"As published", u"Come pubblicati"},
+    {38080, u"zSP", u"zSP"},
+    {38090, u"zSI", u"zSI"},
+    {38100,
+     u"zA, zR = acceptances, rejections received, standardised over the group; zSP, zSI = SP = zA \u2212 zR "
+     u"and SI = zA + zR, standardised again over the group; a = acceptances received; comparisons are strict. "
+     u"The first rule that holds:",
+     u"zA, zR = accettazioni, rifiuti ricevuti, standardizzati sul gruppo; zSP, zSI = SP = zA \u2212 zR "
+     u"e SI = zA + zR, standardizzati di nuovo sul gruppo; a = accettazioni ricevute; i confronti sono stretti. "
+     u"Vale la prima regola soddisfatta:"},
+    {38110, u"zSP > 1, zA > 0 and zR < 0", u"zSP > 1, zA > 0 e zR < 0"},
+    {38120, u"zSP < \u22121, zA < 0 and zR > 0", u"zSP < \u22121, zA < 0 e zR > 0"},
+    {38130, u"zSI < \u22121 and a = 0", u"zSI < \u22121 e a = 0"},
+    {38140, u"zSI > 1, zA > 0 and zR > 0", u"zSI > 1, zA > 0 e zR > 0"},
+    {38150, u"\u22120.5 < zSP < 0.5", u"\u22120,5 < zSP < 0,5"},
     {38200,
      u"Every other subject who made k choices in a question names a subject in it by chance with probability "
      u"min(1, k / (N \u2212 1)); by chance a, r and a + r are the sums of these choices over the checked positive, "

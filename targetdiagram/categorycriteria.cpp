@@ -21,6 +21,7 @@ constexpr Rule kPreference[] = {{0, 33210}, {4, 33220}, {5, 33230}, {3, 33240}, 
 // Without negative questions the last three take the place of the first five.
 constexpr Rule kProbability[] = {{0, 33310}, {4, 33320}, {5, 33330}, {3, 33340},
                                  {6, 33190}, {7, 38210}, {9, 38220}, {8, 33190}};
+constexpr Rule kPublished[] = {{0, 38110}, {4, 38120}, {5, 38130}, {3, 38140}, {6, 38150}, {10, 33190}};
 } // namespace
 
 QStringList CategoryCriteria::Lines(int scheme)
@@ -32,6 +33,8 @@ QStringList CategoryCriteria::Lines(int scheme)
         texts = {33110, kFrequency};
     else if (scheme == CategoryScheme::Probability)
         texts = {38200, kProbability};
+    else if (scheme == CategoryScheme::Published)
+        texts = {38100, kPublished};
 
     QStringList lines{language.GetText(texts.first)};
     for (const Rule& rule : texts.second)

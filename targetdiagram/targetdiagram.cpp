@@ -22,9 +22,10 @@ namespace
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
 
 // Slot labels of the frequency algorithm (slots 0..5) and of the other
-// schemes (slots 0, 3..9; 0 where the slot is unused).
-constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0, 0, 0, 0};
-constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240, 38000, 38010, 38020};
+// schemes (slots 0, 3..10; 0 where the slot is unused).
+constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0, 0, 0, 0, 0};
+constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0,     0,     21230, 21210, 21220,
+                                                       21240, 38000, 38010, 38020, 38030};
 } // namespace
 
 TargetDiagram::TargetDiagram(AnalysisData& analyses) : analyses_(analyses)
@@ -41,6 +42,8 @@ std::vector<int> TargetDiagram::RingOrder(int scheme, bool acceptanceOnly)
         if (acceptanceOnly)
             return {7, 8, 9};
         break;
+    case CategoryScheme::Published:
+        return {0, 4, 5, 3, 6, kUnclassified};
     default:
         break;
     }
@@ -92,20 +95,55 @@ int TargetDiagram::PreferenceSlot(double zA, double zR)
 
 namespace
 {
+// Standardised twice, scores of small groups fall on the cut-offs exactly
+// (three subjects give -1, 0 and 1), where rounding would decide: within
+// this of a cut-off a score counts as equal to it, and comparisons are strict.
+constexpr double kCutOffTolerance = 1e-9;
+
+bool Above(double score, double cutOff)
+{
+    return score > cutOff + kCutOffTolerance;
+}
+
+bool Below(double score, double cutOff)
+{
+    return score < cutOff - kCutOffTolerance;
+}
+} // namespace
+
+int TargetDiagram::PublishedSlot(const Score& score, const Standing& standing, quint32 acceptances)
+{
+    if (Above(standing.zSP, 1) && score.zA > 0 && score.zR < 0)
+        return 0; // A) Popular
+    if (Below(standing.zSP, -1) && score.zA < 0 && score.zR > 0)
+        return 4; // B) Rejected
+    // As published, neglect asks that nobody named the subject among those
+    // liked most: a count, not a standardised score.
+    if (Below(standing.zSI, -1) && acceptances == 0)
+        return 5; // C) Neglected
+    if (Above(standing.zSI, 1) && score.zA > 0 && score.zR > 0)
+        return 3; // D) Controversial
+    if (Above(standing.zSP, -0.5) && Below(standing.zSP, 0.5))
+        return 6;         // E) Average
+    return kUnclassified; // F) Unclassified
+}
+
+namespace
+{
 struct Spread
 {
     double mean = 0.0;
     double deviation = 0.0;
 };
 
-Spread SpreadOf(const std::vector<quint32>& values)
+template <typename Value> Spread SpreadOf(const std::vector<Value>& values)
 {
     Spread s;
     const std::size_t n = values.size();
     if (n == 0)
         return s;
     double sum = 0.0;
-    for (const quint32 v : values)
+    for (const Value v : values)
         sum += v;
     s.mean = sum / double(n);
     if (n == 1)
@@ -114,16 +152,21 @@ Spread SpreadOf(const std::vector<quint32>& values)
         return s;
     }
     double squares = 0.0;
-    for (const quint32 v : values)
+    for (const Value v : values)
         squares += (s.mean - v) * (s.mean - v);
     s.deviation = std::sqrt(squares / double(n - 1));
     return s;
 }
 
-double ZScore(quint32 value, const Spread& s)
+double ZScore(double value, const Spread& s)
 {
     return (value - s.mean) / s.deviation;
 }
+
+// Preference and impact are sums of scores, not counts: one the same for
+// everybody may keep a deviation of rounding errors, which standardising
+// would blow up into scores.
+constexpr double kNoDeviation = 1e-9;
 
 // The message for an axis on which every subject received the same count:
 // its standardised scores do not exist, and taking them as 0 would call
@@ -164,6 +207,41 @@ std::vector<TargetDiagram::Score> TargetDiagram::Standardise(const std::vector<q
     if (SpreadOf(acceptances).deviation == 0.0)
         throw NoSpread(true, acceptances.front());
     throw NoSpread(false, rejections.front());
+}
+
+std::optional<std::vector<TargetDiagram::Standing>> TargetDiagram::TryStandardiseAgain(const std::vector<Score>& scores)
+{
+    std::vector<double> preference;
+    std::vector<double> impact;
+    preference.reserve(scores.size());
+    impact.reserve(scores.size());
+    for (const Score& score : scores)
+    {
+        preference.push_back(score.zA - score.zR);
+        impact.push_back(score.zA + score.zR);
+    }
+    const Spread p = SpreadOf(preference);
+    const Spread i = SpreadOf(impact);
+    if (scores.empty())
+        return std::vector<Standing>();
+    if (std::abs(p.deviation) < kNoDeviation || std::abs(i.deviation) < kNoDeviation)
+        return std::nullopt;
+    std::vector<Standing> standings;
+    standings.reserve(scores.size());
+    for (std::size_t k = 0; k < scores.size(); ++k)
+        standings.push_back({ZScore(preference[k], p), ZScore(impact[k], i)});
+    return standings;
+}
+
+std::vector<TargetDiagram::Standing> TargetDiagram::StandardiseAgain(const std::vector<Score>& scores)
+{
+    std::optional<std::vector<Standing>> standings = TryStandardiseAgain(scores);
+    if (standings)
+        return std::move(*standings);
+    std::vector<double> preference;
+    for (const Score& score : scores)
+        preference.push_back(score.zA - score.zR);
+    throw SocioError(std::abs(SpreadOf(preference).deviation) < kNoDeviation ? 38040 : 38050);
 }
 
 void TargetDiagram::EqualiseRadii(std::vector<qint32>& radii, qint32 cell)
@@ -286,6 +364,14 @@ std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
         return slots;
     case CategoryScheme::Probability:
         return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.acceptancesMade, counts.rejectionsMade);
+    case CategoryScheme::Published:
+    {
+        const std::vector<Score> scores = Standardise(counts.acceptances, counts.rejections);
+        const std::vector<Standing> standings = StandardiseAgain(scores);
+        for (std::size_t i = 0; i < n; ++i)
+            slots.push_back(PublishedSlot(scores[i], standings[i], counts.acceptances[i]));
+        return slots;
+    }
     default:
         for (const Score& score : Standardise(counts.acceptances, counts.rejections))
             slots.push_back(PreferenceSlot(score.zA, score.zR));

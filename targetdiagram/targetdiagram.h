@@ -34,8 +34,8 @@ public:
 
     // 0..5 the frequency algorithm's, 0 and 3..6 those of preference and
     // impact; 7..9 the probability of random choice's without negative
-    // questions (Star, Average, Isolated).
-    static constexpr int kSlots = 10;
+    // questions (Star, Average, Isolated); 10 Unclassified, as published.
+    static constexpr int kSlots = 11;
 
     // Counts what every subject received through the questions selected for
     // the target diagram, sorts the subjects into the categories of the
@@ -68,7 +68,8 @@ public:
     // Slots from the centre outwards under a scheme (CategoryScheme::Scheme):
     // A..F of the frequency algorithm; A, B, C, D, E of preference and impact
     // and of the probability of random choice, whose rings are A) Star, B)
-    // Average, C) Isolated where only positive questions count.
+    // Average, C) Isolated where only positive questions count; as published,
+    // those of preference and impact and F) Unclassified.
     static std::vector<int> RingOrder(int scheme, bool acceptanceOnly = false);
     // The string id of a used slot's label.
     static int LabelId(bool rankPositive, int slot);
@@ -85,6 +86,18 @@ public:
         double zA;
         double zR;
     };
+    // Social preference (zA - zR) and social impact (zA + zR) standardised
+    // once more over the group, as the published categorisation takes them.
+    struct Standing
+    {
+        double zSP;
+        double zSI;
+    };
+    // Social preference and impact as published (Coie, Dodge and Coppotelli
+    // 1982): the slot for a subject's scores, its standing and the
+    // acceptances it received; kUnclassified where no rule holds.
+    static int PublishedSlot(const Score& score, const Standing& standing, quint32 acceptances);
+    static constexpr int kUnclassified = 10;
     // Standardises the counts over the group. An axis without spread (a
     // standard deviation of 0) has no scores: the first raises the message
     // that says which counts are all the same, the second gives nothing.
@@ -92,6 +105,11 @@ public:
                                           const std::vector<quint32>& rejections);
     static std::optional<std::vector<Score>> TryStandardise(const std::vector<quint32>& acceptances,
                                                             const std::vector<quint32>& rejections);
+    // Standardises preference and impact of the scores over the group. Where
+    // either is the same for everybody its standing does not exist: the first
+    // raises the message that says which, the second gives nothing.
+    static std::vector<Standing> StandardiseAgain(const std::vector<Score>& scores);
+    static std::optional<std::vector<Standing>> TryStandardiseAgain(const std::vector<Score>& scores);
 
     // What the categorisations count from: the acceptances and rejections
     // every subject received (in list order) through the questions selected

@@ -257,12 +257,13 @@ void TestCommandLineExport::rendersForSpreadsheets()
                                    "Densit\xC3\xA0 della rete delle accettazioni;0,333\r\n"));
     QCOMPARE(CommandLineExport::Render(Kind::Categories, test.analyses, options),
              mark + "N\xC2\xB0;Cognome;Nome;Accettazioni ricevute;Rifiuti ricevuti;zA;zR;SP;SI;Frequenza;"
-                    "Preferenza e impatto;Probabilit\xC3\xA0\r\n"
-                    "1;\"Niccol\xC3\xB2; jr.\";;0;0;-0,58;-0,58;0,00;-1,15;F;C;E\r\n"
-                    "2;Bianchi;;2;0;1,15;-0,58;1,73;0,58;B;A;E\r\n"
-                    "3;\"'=1+1\";;0;1;-0,58;1,15;-1,73;0,58;C;B;E\r\n");
+                    "Preferenza e impatto;Probabilit\xC3\xA0;zSP;zSI;Come pubblicati\r\n"
+                    "1;\"Niccol\xC3\xB2; jr.\";;0;0;-0,58;-0,58;0,00;-1,15;F;C;E;0,00;-1,15;C\r\n"
+                    "2;Bianchi;;2;0;1,15;-0,58;1,73;0,58;B;A;E;1,00;0,58;F\r\n"
+                    "3;\"'=1+1\";;0;1;-0,58;1,15;-1,73;0,58;C;B;E;-1,00;0,58;F\r\n");
     // By chance (1 and 3 accept 2, 2 rejects 3, p = 1/2 each) nothing is
-    // high or low.
+    // high or low. As published, zSP of exactly 1 and -1 is no popularity
+    // nor rejection: comparisons are strict, whatever the rounding.
     // Preference and impact without spread places nobody: the column stays empty.
     test.choices.SetChoices(2, 1, 2, 0);
     test.analyses.target.scheme.SetValue(CategoryScheme::Preference, false);
@@ -509,8 +510,8 @@ void TestCommandLineExport::process_data()
         << QStringList{"--export=categories", "--lang=en", Path("flat.KalCir"), Path("flat.txt")} << Path("flat.txt")
         << 0 << QString()
         << QByteArray("N.,Surname,Name,Acceptances received,Rejections received,zA,zR,SP,SI,Frequency,"
-                      "Preference and impact,Probability\r\n1,Rossi,,0,0,,,,,F,,C\r\n2,Bianchi,,2,0,,,,,B,,B\r\n"
-                      "3,Verdi,,0,0,,,,,F,,C\r\n");
+                      "Preference and impact,Probability,zSP,zSI,As published\r\n1,Rossi,,0,0,,,,,F,,C,,,\r\n"
+                      "2,Bianchi,,2,0,,,,,B,,B,,,\r\n3,Verdi,,0,0,,,,,F,,C,,,\r\n");
     QTest::newRow("indices in Italian") << QStringList{"--export=indices", "--lang=it", ok, Path("ok.txt")}
                                         << Path("ok.txt") << 0 << QString()
                                         << QByteArray("Indice,Valore\r\nSoggetti,3\r\nScelte,2\r\n");

@@ -32,7 +32,7 @@ private Q_SLOTS:
                                                  + 27 + 6      // command line, toolkit texts; export options
                                                  + 32          // losses and recovery
                                                  + 51 + 2      // categories and indices; their export kinds
-                                                 + 6           // chance from the choices made
+                                                 + 19          // chance from the choices made; as published
                                                  + 8           // help window
                                                  + 16 + 22     // answers from a form: reading and importing; the dialog
                                                  + 5           // names import

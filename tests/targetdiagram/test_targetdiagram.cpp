@@ -154,7 +154,10 @@ private Q_SLOTS:
     void probabilityAsBinomialWhenEverybodyAnswered();
     void probabilityScheme();
     void probabilityWithoutNegativeQuestions();
-    void probabilityStoredAsClosest();
+    void published_data();
+    void published();
+    void publishedWithoutSpread();
+    void schemesStoredAsClosest();
     void minimumRadius();
     void equalise_data();
     void equalise();
@@ -468,20 +471,104 @@ void TestTargetDiagram::probabilityWithoutNegativeQuestions()
     QCOMPARE(f.Ids(0), QList<qint32>{1});
 }
 
-void TestTargetDiagram::probabilityStoredAsClosest()
+void TestTargetDiagram::published_data()
 {
-    // The analysis section holds 1 for the third scheme, as earlier readers
-    // know it; only the record tells them apart, and only on top of a 1.
+    QTest::addColumn<QList<quint32>>("a");
+    QTest::addColumn<QList<quint32>>("r");
+    QTest::addColumn<QList<int>>("slots");
+    // Liked most L = a, liked least D = r over eight subjects: both means 2,
+    // both sample deviations sqrt(24 / 7) = 1.8516, so zA = (L - 2) / 1.8516
+    // and zR = (D - 2) / 1.8516; SP = zA - zR and SI = zA + zR (means 0,
+    // deviations 1.5 and 1.3229) standardised once more:
+    //  1  L 5 D 0  zA  1.62 zR -1.08  zSP  1.80 zSI  0.41  popular
+    //  2  L 0 D 1  zA -1.08 zR -0.54  zSP -0.36 zSI -1.22  neglected (L = 0)
+    //  3  L 1 D 4  zA -0.54 zR  1.08  zSP -1.08 zSI  0.41  rejected
+    //  4  L 2 D 5  zA  0    zR  1.62  zSP -1.08 zSI  1.22  zA = 0 is not
+    //     below the mean: not rejected, outside the average band: unclassified
+    //  5  L 3 D 1  zA  0.54 zR -0.54  zSP  0.72 zSI  0     unclassified
+    //  6  L 4 D 3  zA  1.08 zR  0.54  zSP  0.36 zSI  1.22  controversial
+    //  7  L 1 D 0  zA -0.54 zR -1.08  zSP  0.36 zSI -1.22  both below the
+    //     mean, but named once: not neglected as published; average
+    //  8  L 0 D 2  zA -1.08 zR  0    zSP -0.72 zSI -0.82  unclassified
+    QTest::newRow("eight subjects") << QList<quint32>{5, 0, 1, 2, 3, 4, 1, 0} << QList<quint32>{0, 1, 4, 5, 1, 3, 0, 2}
+                                    << QList<int>{0, 5, 4, 10, 10, 3, 6, 10};
+}
+
+void TestTargetDiagram::published()
+{
+    QFETCH(QList<quint32>, a);
+    QFETCH(QList<quint32>, r);
+    QFETCH(QList<int>, slots);
+    TargetDiagram::Counts counts;
+    counts.acceptances.assign(a.begin(), a.end());
+    counts.rejections.assign(r.begin(), r.end());
+    const std::vector<int> got = TargetDiagram::Slots(CategoryScheme::Published, counts);
+    QCOMPARE(QList<int>(got.begin(), got.end()), slots);
+}
+
+void TestTargetDiagram::publishedWithoutSpread()
+{
+    // Acceptances and rejections that rise together give everybody the same
+    // preference, and opposite ones the same impact: neither can be
+    // standardised again, and the message says which.
+    const InterfaceLanguage& language = InterfaceLanguage::Active();
+    const struct
+    {
+        std::vector<quint32> a, r;
+        QString message;
+    } flat[] = {
+        {{0, 1, 2}, {0, 1, 2}, language.GetError(38040)},
+        {{0, 2, 4}, {3, 2, 1}, language.GetError(38050)},
+        // Counts without spread say so first, as preference and impact do.
+        {{0, 2, 4}, {0, 0, 0}, language.GetError(33010)},
+    };
+    for (const auto& c : flat)
+    {
+        TargetDiagram::Counts counts;
+        counts.acceptances = c.a;
+        counts.rejections = c.r;
+        QCOMPARE(ErrorOf([&] { TargetDiagram::Slots(CategoryScheme::Published, counts); }), c.message);
+        const std::optional<std::vector<TargetDiagram::Score>> scores = TargetDiagram::TryStandardise(c.a, c.r);
+        QVERIFY(!scores || !TargetDiagram::TryStandardiseAgain(*scores));
+    }
+
+    // Everybody rejects whom they accept: rejections received equal
+    // acceptances received, preference is 0 for everybody. The diagram is
+    // not drawn and says why.
+    SixCategories f;
+    f.analyses.target.scheme.SetValue(CategoryScheme::Published, false);
+    for (qint32 chooser = 1; chooser <= 6; ++chooser)
+        for (qint32 rank = 1; rank <= 3; ++rank)
+            f.test.choices.SetChoices(2, rank, chooser, f.test.choices.GetChoices(1, rank, chooser));
+    QImage picture = PictureSurface::Make(1000, 1000);
+    picture.fill(Qt::black);
+    QCOMPARE(ErrorOf([&] { f.analyses.target.Draw(picture); }), language.GetError(38040));
+    QCOMPARE(picture.pixel(500, 500), kWhite);
+}
+
+void TestTargetDiagram::schemesStoredAsClosest()
+{
+    // The analysis section holds 1 for the last two schemes, as earlier
+    // readers know them; only the record tells them apart, and only on top
+    // of a 1.
     CategoryScheme scheme;
     QVERIFY(!scheme.Record());
-    scheme.SetValue(CategoryScheme::Probability, false);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     FileStream stream(&buffer, QStringLiteral("memory.KalCir"));
-    scheme.ToFile(stream);
-    QCOMPARE(buffer.data(), QByteArray("\x01", 1));
-    const std::optional<QByteArray> record = scheme.Record();
-    QVERIFY(record);
+    std::optional<QByteArray> records[CategoryScheme::kSchemes];
+    for (const int value : {CategoryScheme::Probability, CategoryScheme::Published})
+    {
+        scheme.SetValue(value, false);
+        buffer.buffer().clear();
+        buffer.seek(0);
+        scheme.ToFile(stream);
+        QCOMPARE(buffer.data(), QByteArray("\x01", 1));
+        records[value] = scheme.Record();
+        QVERIFY(records[value]);
+    }
+    QCOMPARE(records[CategoryScheme::Probability], QByteArray("\x01", 1));
+    QCOMPARE(records[CategoryScheme::Published], QByteArray("\x02", 1));
 
     const struct
     {
@@ -489,12 +576,15 @@ void TestTargetDiagram::probabilityStoredAsClosest()
         std::optional<QByteArray> record;
         int value;
     } reads[] = {
-        {1, record, CategoryScheme::Probability},
+        {1, records[CategoryScheme::Probability], CategoryScheme::Probability},
+        {1, records[CategoryScheme::Published], CategoryScheme::Published},
         {1, std::nullopt, CategoryScheme::Preference},
         {1, QByteArray("\x07", 1), CategoryScheme::Preference},
-        {0, record, CategoryScheme::Frequency},
-        // A 2 in the section was never written for the third scheme.
+        {1, QByteArray("\x02\x00", 2), CategoryScheme::Preference},
+        {0, records[CategoryScheme::Published], CategoryScheme::Frequency},
+        // A 2 or 3 in the section was never written for the last two schemes.
         {2, std::nullopt, CategoryScheme::Preference},
+        {3, std::nullopt, CategoryScheme::Preference},
     };
     for (const auto& read : reads)
     {
@@ -669,9 +759,10 @@ void TestTargetDiagram::options()
     QCOMPARE(target.subjectsSize.GetCell(), 64);
     QCOMPARE(target.subjectsSize.GetSubject(), 44);
 
-    QCOMPARE(target.scheme.Texts().size(), 3);
+    QCOMPARE(target.scheme.Texts().size(), 4);
     QCOMPARE(target.scheme.Texts().at(1), InterfaceLanguage::Active().GetText(22130));
     QCOMPARE(target.scheme.Texts().at(2), InterfaceLanguage::Active().GetText(33100));
+    QCOMPARE(target.scheme.Texts().at(3), InterfaceLanguage::Active().GetText(38060));
     QCOMPARE(target.scheme.GetValue(), 0);
     target.scheme.Choose(1);
     QVERIFY(!target.scheme.IsRankPositive());
