@@ -403,3 +403,33 @@ void ChoiceMatrix::Choices(bool positive, const QuestionFilter& admitted, const 
             }
     }
 }
+
+ChoiceMatrix::ChoicesMade ChoiceMatrix::Made(bool positive, const QuestionFilter& admitted) const
+{
+    if (!questionsList_)
+        throw std::logic_error("question list not bound");
+    const QuestionList& list = questionsList_->List();
+    ChoicesMade made;
+    for (qint32 q = 0; q < list.GetSize(); ++q)
+    {
+        const QuestionPolarity& type = list.GetSelected(q).type;
+        if ((positive ? !type.IsPositive() : !type.IsNegative()) || !admitted(q))
+            continue;
+        // A question the cells do not reach yet was answered by nobody.
+        std::vector<qint32> row(std::size_t(std::max(subjects_, 0)), 0);
+        if (HasShape() && q < shapeQ_)
+            for (qint32 r = 0; r < shapeA_; ++r)
+                for (qint32 s = 0; s < shapeS_ && std::size_t(s) < row.size(); ++s)
+                    if (IsChoice(cells_[Index(q, r, s)].GetValue()))
+                        ++row[std::size_t(s)];
+        made.push_back(std::move(row));
+    }
+    return made;
+}
+
+ChoiceMatrix::ChoicesMade ChoiceMatrix::TargetMade(bool positive) const
+{
+    return SocioError::Guard(
+        "DDesi::TargetMade()",
+        [&] { return Made(positive, [&](qint32 q) { return Admits(q, positive, false, true, false, false); }); });
+}

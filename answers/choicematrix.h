@@ -95,6 +95,15 @@ public:
     // The same for the questions selected for the target diagram, whose
     // choices its table and the group indices count.
     void TargetChoices(bool positive, const ChoiceVisitor& visit) const;
+    // How many choices each subject made in every question of one polarity
+    // that admitted accepts: one row per such question in question order,
+    // each holding one count per subject identifier (subject v at v - 1).
+    // What chance can give a subject depends on what the others really
+    // chose, not on what they could have chosen.
+    using ChoicesMade = std::vector<std::vector<qint32>>;
+    ChoicesMade Made(bool positive, const QuestionFilter& admitted) const;
+    // The same for the questions selected for the target diagram.
+    ChoicesMade TargetMade(bool positive) const;
 
     static bool IsChoice(qint32 value) { return value >= 1 && value <= 100; }
 

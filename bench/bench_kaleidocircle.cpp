@@ -104,6 +104,30 @@ void BM_CategoriesAndIndices(benchmark::State& state)
     }
 }
 
+// The categories table where every subject left a different number of
+// answers empty in each question: the chances of each are worked out from
+// choices nobody else made alike, the probability scheme's worst case.
+// Aim: 100 ms.
+void BM_CategoriesUnevenAnswers(benchmark::State& state)
+{
+    static const auto uneven = []
+    {
+        auto load = std::make_unique<Load>();
+        ChoiceMatrix& choices = load->test.choices;
+        std::mt19937 random(7);
+        for (qint32 q = 1; q <= 10; ++q)
+            for (qint32 s = 1; s <= 100; ++s)
+                for (qint32 r = 1 + qint32(random() % 11); r <= 10; ++r)
+                    choices.SetChoices(q, r, s, 0);
+        return load;
+    }();
+    for (auto _ : state)
+    {
+        const std::vector<CategoryTable::Row> rows = CategoryTable::Rows(uneven->analyses.target);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 // Two largest tests of the same class compared: every name matched, the
 // categories of both and the ties of both sociograms. The names run the
 // other way round in the second test, and its choices are shifted, so that
@@ -495,6 +519,10 @@ constexpr int kRepetitions = 7;
 BENCHMARK(BM_BarGraphDraw)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TargetDiagramDraw)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CategoriesAndIndices)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CategoriesUnevenAnswers)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

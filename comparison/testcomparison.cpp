@@ -66,6 +66,12 @@ TargetDiagram::Counts Count(const TestAnalyses& analyses, const Selection& selec
                             if (chosen >= 1 && std::size_t(chosen) <= n)
                                 ++received[std::size_t(chosen - 1)];
                         });
+        // Subjects are listed by number here, as the matrix counts them.
+        for (std::vector<qint32>& made : choices.Made(positive, Filter(selected)))
+        {
+            made.resize(n, 0);
+            (positive ? counts.acceptancesMade : counts.rejectionsMade).push_back(std::move(made));
+        }
     }
     for (const auto& [q, positive] : Meaning(analyses, selected))
     {
@@ -78,11 +84,16 @@ TargetDiagram::Counts Count(const TestAnalyses& analyses, const Selection& selec
 }
 
 // Preference and impact without spread place nobody, as in the categories
-// table.
+// table; so does the published scheme without spread of preference or impact.
 std::vector<int> Slots(int scheme, const TargetDiagram::Counts& counts)
 {
-    if (scheme == CategoryScheme::Preference && !TargetDiagram::TryStandardise(counts.acceptances, counts.rejections))
-        return std::vector<int>(counts.acceptances.size(), CategoryTable::kNone);
+    if (scheme == CategoryScheme::Preference || scheme == CategoryScheme::Published)
+    {
+        const std::optional<std::vector<TargetDiagram::Score>> scores =
+            TargetDiagram::TryStandardise(counts.acceptances, counts.rejections);
+        if (!scores || (scheme == CategoryScheme::Published && !TargetDiagram::TryStandardiseAgain(*scores)))
+            return std::vector<int>(counts.acceptances.size(), CategoryTable::kNone);
+    }
     return TargetDiagram::Slots(scheme, counts);
 }
 

@@ -226,7 +226,7 @@ void CategoriesPage(Pages& pages, SociometricTest& test)
     try
     {
         target.Prepare(test.subjects.List());
-        for (const int slot : TargetDiagram::RingOrder(target.scheme.IsRankPositive()))
+        for (const int slot : target.Rings())
         {
             const Category& category = target.Categories()[std::size_t(slot)];
             pages.KeepRoom(kHeadingRoom);

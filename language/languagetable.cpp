@@ -649,13 +649,6 @@ extern const LanguageEntry kLanguageTable[] = {
     {33220, u"SP < \u22121, zA < 0 and zR > 0", u"SP < \u22121, zA < 0 e zR > 0"},
     {33230, u"SI < \u22121, zA < 0 and zR < 0", u"SI < \u22121, zA < 0 e zR < 0"},
     {33240, u"SI > 1, zA > 0 and zR > 0", u"SI > 1, zA > 0 e zR > 0"},
-    {33300,
-     u"p = min(1, A / (N \u2212 1)); by chance a ~ Bin(qP(N \u2212 1), p), r ~ Bin(qN(N \u2212 1), p), "
-     u"a + r ~ Bin((qP + qN)(N \u2212 1), p); high: P(X \u2265 x) < 0.05, low: P(X \u2264 x) < 0.05; "
-     u"mean: the group's mean. The first rule that holds:",
-     u"p = min(1, A / (N \u2212 1)); per caso a ~ Bin(qP(N \u2212 1), p), r ~ Bin(qN(N \u2212 1), p), "
-     u"a + r ~ Bin((qP + qN)(N \u2212 1), p); alto: P(X \u2265 x) < 0,05, basso: P(X \u2264 x) < 0,05; "
-     u"media: la media del gruppo. Vale la prima regola soddisfatta:"},
     {33310, u"a high and r below the mean", u"a alto e r sotto la media"},
     {33320, u"r high and a below the mean", u"r alto e a sotto la media"},
     {33330, u"a + r low", u"a + r basso"},
@@ -1094,6 +1087,55 @@ extern const LanguageEntry kLanguageTable[] = {
      u"Qualcosa non ha funzionato sul computer dell'insegnante: riprova."},
     {37900, u"The collection of answers cannot listen on address %s, port %d: %s",
      u"La raccolta delle risposte non può mettersi in ascolto sull'indirizzo %s, porta %d: %s"},
+
+    // Target diagram: chance from the choices made, the published standardised scheme
+    {38000, u"A) Star", u"A) Stelle"},
+    {38010, u"B) Average", u"B) Nella media"},
+    {38020, u"C) Isolated", u"C) Isolati"},
+    {38030, u"F) Unclassified", u"F) Non classificati"},
+    {38040,
+     u"Every subject has the same social preference (zA \u2212 zR) in the selected questions, so it cannot be "
+     u"standardised again as the published categorisation asks. Select other questions, or use another "
+     u"categorisation.",
+     u"Tutti i soggetti hanno la stessa preferenza sociale (zA \u2212 zR) nelle domande selezionate, quindi non "
+     u"può essere standardizzata di nuovo come chiede la categorizzazione pubblicata. Selezionare altre domande, "
+     u"oppure usare un'altra categorizzazione."},
+    {38050,
+     u"Every subject has the same social impact (zA + zR) in the selected questions, so it cannot be "
+     u"standardised again as the published categorisation asks. Select other questions, or use another "
+     u"categorisation.",
+     u"Tutti i soggetti hanno lo stesso impatto sociale (zA + zR) nelle domande selezionate, quindi non "
+     u"può essere standardizzato di nuovo come chiede la categorizzazione pubblicata. Selezionare altre domande, "
+     u"oppure usare un'altra categorizzazione."},
+    {38060, u"Preference and impact as published", u"Preferenza e impatto come pubblicati"},
+    {38070, u"As published", u"Come pubblicati"},
+    {38080, u"zSP", u"zSP"},
+    {38090, u"zSI", u"zSI"},
+    {38100,
+     u"zA, zR = acceptances, rejections received, standardised over the group; zSP, zSI = SP = zA \u2212 zR "
+     u"and SI = zA + zR, standardised again over the group; a = acceptances received; comparisons are strict. "
+     u"The first rule that holds:",
+     u"zA, zR = accettazioni, rifiuti ricevuti, standardizzati sul gruppo; zSP, zSI = SP = zA \u2212 zR "
+     u"e SI = zA + zR, standardizzati di nuovo sul gruppo; a = accettazioni ricevute; i confronti sono stretti. "
+     u"Vale la prima regola soddisfatta:"},
+    {38110, u"zSP > 1, zA > 0 and zR < 0", u"zSP > 1, zA > 0 e zR < 0"},
+    {38120, u"zSP < \u22121, zA < 0 and zR > 0", u"zSP < \u22121, zA < 0 e zR > 0"},
+    {38130, u"zSI < \u22121 and a = 0", u"zSI < \u22121 e a = 0"},
+    {38140, u"zSI > 1, zA > 0 and zR > 0", u"zSI > 1, zA > 0 e zR > 0"},
+    {38150, u"\u22120.5 < zSP < 0.5", u"\u22120,5 < zSP < 0,5"},
+    {38200,
+     u"Every other subject who made k choices in a question names a subject in it by chance with probability "
+     u"min(1, k / (N \u2212 1)); by chance a, r and a + r are the sums of these choices over the checked positive, "
+     u"negative and all questions (Poisson binomial); high: P(X \u2265 x) < 0.05, low: P(X \u2264 x) < 0.05; mean: "
+     u"the group's mean. The first rule that holds, of the first five with negative questions, of the last three "
+     u"without:",
+     u"Ogni altro soggetto che ha fatto k scelte in una domanda vi nomina un soggetto per caso con probabilità "
+     u"min(1, k / (N \u2212 1)); per caso a, r e a + r sono le somme di queste scelte nelle domande positive, "
+     u"negative e in tutte quelle spuntate (binomiale di Poisson); alto: P(X \u2265 x) < 0,05, basso: "
+     u"P(X \u2264 x) < 0,05; media: la media del gruppo. Vale la prima regola soddisfatta, fra le prime cinque con "
+     u"domande negative, fra le ultime tre senza:"},
+    {38210, u"a high", u"a alto"},
+    {38220, u"a = 0 or a low", u"a = 0 oppure a basso"},
 
     // Message box title, questions to the user, names of values
     {40000, u"Message", u"Messaggio"},

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kSchemeIds[CategoryScheme::kSchemes] = {33470, 33480, 33490};
+constexpr int kSchemeIds[CategoryScheme::kSchemes] = {33470, 33480, 33490, 38070};
 } // namespace
 
 std::vector<CategoryTable::Row> CategoryTable::Rows(const TargetDiagram& target, std::optional<QString>* noSpread)
@@ -40,6 +40,8 @@ std::vector<CategoryTable::Row> CategoryTable::Rows(const TargetDiagram& target,
             }
             const std::vector<int> frequency = TargetDiagram::Slots(CategoryScheme::Frequency, counts);
             const std::vector<int> probability = TargetDiagram::Slots(CategoryScheme::Probability, counts);
+            const std::optional<std::vector<TargetDiagram::Standing>> standings =
+                scores ? TargetDiagram::TryStandardiseAgain(*scores) : std::nullopt;
 
             std::vector<Row> rows;
             rows.reserve(subjects.Get().size());
@@ -52,14 +54,21 @@ std::vector<CategoryTable::Row> CategoryTable::Rows(const TargetDiagram& target,
                 row.name = s.name.Name().ToString();
                 row.acceptances = counts.acceptances[i];
                 row.rejections = counts.rejections[i];
-                row.slots = {frequency[i], kNone, probability[i]};
+                row.slots = {frequency[i], kNone, probability[i], kNone};
                 if (scores)
                 {
                     row.score = (*scores)[i];
                     row.slots[CategoryScheme::Preference] = TargetDiagram::PreferenceSlot(row.score->zA, row.score->zR);
                 }
+                if (standings)
+                {
+                    row.standing = (*standings)[i];
+                    row.slots[CategoryScheme::Published] =
+                        TargetDiagram::PublishedSlot(*row.score, *row.standing, row.acceptances);
+                }
+                // Unclassified places nobody, as no category does.
                 for (const int slot : row.slots)
-                    if (slot != kNone && slot != row.slots[0])
+                    if (slot != kNone && slot != TargetDiagram::kUnclassified && slot != row.slots[0])
                         row.differs = true;
                 rows.push_back(std::move(row));
             }
@@ -84,6 +93,8 @@ int CategoryTable::StoredScheme(const TargetDiagram& target)
     const CategoryScheme& scheme = target.scheme;
     if (scheme.IsRankPositive())
         return CategoryScheme::Frequency;
+    if (scheme.IsPublished())
+        return CategoryScheme::Published;
     return scheme.IsProbability() ? CategoryScheme::Probability : CategoryScheme::Preference;
 }
 
@@ -96,9 +107,8 @@ QStringList CategoryTable::Header()
 {
     const InterfaceLanguage& language = InterfaceLanguage::Active();
     QStringList header;
-    for (const int id : {25200, 25210, 25220, 33410, 33420, 33430, 33440, 33450, 33460})
-        header << language.GetText(id);
-    for (const int id : kSchemeIds)
+    for (const int id : {25200, 25210, 25220, 33410, 33420, 33430, 33440, 33450, 33460, kSchemeIds[0], kSchemeIds[1],
+                         kSchemeIds[2], 38080, 38090, kSchemeIds[3]})
         header << language.GetText(id);
     return header;
 }
@@ -113,8 +123,13 @@ QStringList CategoryTable::Cells(const Row& row, const CsvFormat::Options& optio
               << decimal(row.score->zA + row.score->zR);
     else
         cells << QString() << QString() << QString() << QString();
-    for (int scheme = 0; scheme < CategoryScheme::kSchemes; ++scheme)
+    for (const int scheme : {CategoryScheme::Frequency, CategoryScheme::Preference, CategoryScheme::Probability})
         cells << Letter(scheme, row.slots[std::size_t(scheme)]);
+    if (row.standing)
+        cells << decimal(row.standing->zSP) << decimal(row.standing->zSI);
+    else
+        cells << QString() << QString();
+    cells << Letter(CategoryScheme::Published, row.slots[CategoryScheme::Published]);
     return cells;
 }
 

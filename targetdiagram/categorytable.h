@@ -29,10 +29,13 @@ public:
         QString name;
         quint32 acceptances = 0;
         quint32 rejections = 0;
-        // Without spread the scores do not exist.
+        // Without spread the scores do not exist, nor without spread of
+        // preference or impact their standing.
         std::optional<TargetDiagram::Score> score;
-        // Slot under frequency, preference and impact, probability (the
-        // order of CategoryScheme::Scheme); equal slots mean the same category.
+        std::optional<TargetDiagram::Standing> standing;
+        // Slot under frequency, preference and impact, probability, as
+        // published (the order of CategoryScheme::Scheme); equal slots mean
+        // the same category.
         std::array<int, CategoryScheme::kSchemes> slots{};
         // Whether the categorisations that place the subject disagree.
         bool differs = false;
@@ -45,8 +48,9 @@ public:
 
     // The column names and a row's texts: number, surname, name, acceptances
     // and rejections received, zA, zR, SP, SI (two decimals and the options'
-    // decimal mark, a full stop by default), then the category letters in
-    // scheme order.
+    // decimal mark, a full stop by default), the category letters of the
+    // first three schemes, then zSP, zSI and the letter as published: the
+    // columns of earlier tables stay where they were.
     static QStringList Header();
     static QStringList Cells(const Row& row, const CsvFormat::Options& options = {});
     // The label of a slot under a scheme ("A) Popular"), and its letter;

@@ -21,20 +21,32 @@ namespace
 {
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
 
-// Slot labels of the frequency algorithm (slots 0..5) and of preference and
-// impact (slots 0, 3, 4, 5, 6; 0 where the slot is unused).
-constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0};
-constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0, 0, 21230, 21210, 21220, 21240};
+// Slot labels of the frequency algorithm (slots 0..5) and of the other
+// schemes (slots 0, 3..10; 0 where the slot is unused).
+constexpr int kFrequencyIds[TargetDiagram::kSlots] = {21100, 21110, 21120, 21130, 21140, 21150, 0, 0, 0, 0, 0};
+constexpr int kPreferenceIds[TargetDiagram::kSlots] = {21200, 0,     0,     21230, 21210, 21220,
+                                                       21240, 38000, 38010, 38020, 38030};
 } // namespace
 
 TargetDiagram::TargetDiagram(AnalysisData& analyses) : analyses_(analyses)
 {
 }
 
-std::vector<int> TargetDiagram::RingOrder(bool rankPositive)
+std::vector<int> TargetDiagram::RingOrder(int scheme, bool acceptanceOnly)
 {
-    if (rankPositive)
+    switch (scheme)
+    {
+    case CategoryScheme::Frequency:
         return {0, 1, 2, 3, 4, 5};
+    case CategoryScheme::Probability:
+        if (acceptanceOnly)
+            return {7, 8, 9};
+        break;
+    case CategoryScheme::Published:
+        return {0, 4, 5, 3, 6, kUnclassified};
+    default:
+        break;
+    }
     return {0, 4, 5, 3, 6};
 }
 
@@ -83,20 +95,55 @@ int TargetDiagram::PreferenceSlot(double zA, double zR)
 
 namespace
 {
+// Standardised twice, scores of small groups fall on the cut-offs exactly
+// (three subjects give -1, 0 and 1), where rounding would decide: within
+// this of a cut-off a score counts as equal to it, and comparisons are strict.
+constexpr double kCutOffTolerance = 1e-9;
+
+bool Above(double score, double cutOff)
+{
+    return score > cutOff + kCutOffTolerance;
+}
+
+bool Below(double score, double cutOff)
+{
+    return score < cutOff - kCutOffTolerance;
+}
+} // namespace
+
+int TargetDiagram::PublishedSlot(const Score& score, const Standing& standing, quint32 acceptances)
+{
+    if (Above(standing.zSP, 1) && score.zA > 0 && score.zR < 0)
+        return 0; // A) Popular
+    if (Below(standing.zSP, -1) && score.zA < 0 && score.zR > 0)
+        return 4; // B) Rejected
+    // As published, neglect asks that nobody named the subject among those
+    // liked most: a count, not a standardised score.
+    if (Below(standing.zSI, -1) && acceptances == 0)
+        return 5; // C) Neglected
+    if (Above(standing.zSI, 1) && score.zA > 0 && score.zR > 0)
+        return 3; // D) Controversial
+    if (Above(standing.zSP, -0.5) && Below(standing.zSP, 0.5))
+        return 6;         // E) Average
+    return kUnclassified; // F) Unclassified
+}
+
+namespace
+{
 struct Spread
 {
     double mean = 0.0;
     double deviation = 0.0;
 };
 
-Spread SpreadOf(const std::vector<quint32>& values)
+template <typename Value> Spread SpreadOf(const std::vector<Value>& values)
 {
     Spread s;
     const std::size_t n = values.size();
     if (n == 0)
         return s;
     double sum = 0.0;
-    for (const quint32 v : values)
+    for (const Value v : values)
         sum += v;
     s.mean = sum / double(n);
     if (n == 1)
@@ -105,16 +152,21 @@ Spread SpreadOf(const std::vector<quint32>& values)
         return s;
     }
     double squares = 0.0;
-    for (const quint32 v : values)
+    for (const Value v : values)
         squares += (s.mean - v) * (s.mean - v);
     s.deviation = std::sqrt(squares / double(n - 1));
     return s;
 }
 
-double ZScore(quint32 value, const Spread& s)
+double ZScore(double value, const Spread& s)
 {
     return (value - s.mean) / s.deviation;
 }
+
+// Preference and impact are sums of scores, not counts: one the same for
+// everybody may keep a deviation of rounding errors, which standardising
+// would blow up into scores.
+constexpr double kNoDeviation = 1e-9;
 
 // The message for an axis on which every subject received the same count:
 // its standardised scores do not exist, and taking them as 0 would call
@@ -157,6 +209,41 @@ std::vector<TargetDiagram::Score> TargetDiagram::Standardise(const std::vector<q
     throw NoSpread(false, rejections.front());
 }
 
+std::optional<std::vector<TargetDiagram::Standing>> TargetDiagram::TryStandardiseAgain(const std::vector<Score>& scores)
+{
+    std::vector<double> preference;
+    std::vector<double> impact;
+    preference.reserve(scores.size());
+    impact.reserve(scores.size());
+    for (const Score& score : scores)
+    {
+        preference.push_back(score.zA - score.zR);
+        impact.push_back(score.zA + score.zR);
+    }
+    const Spread p = SpreadOf(preference);
+    const Spread i = SpreadOf(impact);
+    if (scores.empty())
+        return std::vector<Standing>();
+    if (std::abs(p.deviation) < kNoDeviation || std::abs(i.deviation) < kNoDeviation)
+        return std::nullopt;
+    std::vector<Standing> standings;
+    standings.reserve(scores.size());
+    for (std::size_t k = 0; k < scores.size(); ++k)
+        standings.push_back({ZScore(preference[k], p), ZScore(impact[k], i)});
+    return standings;
+}
+
+std::vector<TargetDiagram::Standing> TargetDiagram::StandardiseAgain(const std::vector<Score>& scores)
+{
+    std::optional<std::vector<Standing>> standings = TryStandardiseAgain(scores);
+    if (standings)
+        return std::move(*standings);
+    std::vector<double> preference;
+    for (const Score& score : scores)
+        preference.push_back(score.zA - score.zR);
+    throw SocioError(std::abs(SpreadOf(preference).deviation) < kNoDeviation ? 38040 : 38050);
+}
+
 void TargetDiagram::EqualiseRadii(std::vector<qint32>& radii, qint32 cell)
 {
     for (std::size_t j = 0; j + 1 < radii.size(); ++j)
@@ -172,10 +259,10 @@ void TargetDiagram::EqualiseRadii(std::vector<qint32>& radii, qint32 cell)
     }
 }
 
-TargetDiagram::Layout TargetDiagram::ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, bool rankPositive)
+TargetDiagram::Layout TargetDiagram::ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, int rings)
 {
     Layout layout;
-    layout.legend = (rankPositive ? 6 : 5) * textHeight + 5;
+    layout.legend = rings * textHeight + 5;
     layout.width = 2 * cell + 2 * outerRadius;
     layout.height = layout.width + layout.legend;
     layout.centre = QPoint(layout.width / 2, (layout.height - layout.legend) / 2);
@@ -247,6 +334,19 @@ TargetDiagram::Counts TargetDiagram::Count(const SubjectList& subjects) const
         counts.acceptances.push_back(quint32(choices.GetSubjectAcceptedTotal(v, false, true, false)));
         counts.rejections.push_back(quint32(choices.GetSubjectRejectedTotal(v, false, true, false)));
     }
+    // The matrix counts by subject number, the categories by list position.
+    for (const bool positive : {true, false})
+        for (const std::vector<qint32>& byNumber : choices.TargetMade(positive))
+        {
+            std::vector<qint32> made;
+            made.reserve(records.size());
+            for (const SubjectRecord& subject : records)
+            {
+                const qint32 v = subject.id.GetValue();
+                made.push_back(v >= 1 && v <= qint32(byNumber.size()) ? byNumber[std::size_t(v - 1)] : 0);
+            }
+            (positive ? counts.acceptancesMade : counts.rejectionsMade).push_back(std::move(made));
+        }
     return counts;
 }
 
@@ -263,8 +363,15 @@ std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
                 FrequencySlot(counts.acceptances[i], counts.rejections[i], counts.positive * counts.answers));
         return slots;
     case CategoryScheme::Probability:
-        return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.answers, counts.positive,
-                                  counts.negative);
+        return ChanceModel::Slots(counts.acceptances, counts.rejections, counts.acceptancesMade, counts.rejectionsMade);
+    case CategoryScheme::Published:
+    {
+        const std::vector<Score> scores = Standardise(counts.acceptances, counts.rejections);
+        const std::vector<Standing> standings = StandardiseAgain(scores);
+        for (std::size_t i = 0; i < n; ++i)
+            slots.push_back(PublishedSlot(scores[i], standings[i], counts.acceptances[i]));
+        return slots;
+    }
     default:
         for (const Score& score : Standardise(counts.acceptances, counts.rejections))
             slots.push_back(PreferenceSlot(score.zA, score.zR));
@@ -275,7 +382,8 @@ std::vector<int> TargetDiagram::Slots(int scheme, const Counts& counts)
 void TargetDiagram::Categorise(SubjectList& subjects, const Counts& counts)
 {
     const bool rankPositive = scheme.IsRankPositive();
-    const std::vector<int> rings = RingOrder(rankPositive);
+    rings_ = RingOrder(scheme.GetValue(), counts.AcceptanceOnly());
+    const std::vector<int>& rings = rings_;
     for (const int slot : rings)
     {
         categories_[std::size_t(slot)].label = InterfaceLanguage::Active().GetText(LabelId(rankPositive, slot));
@@ -331,11 +439,9 @@ TargetDiagram::Layout TargetDiagram::Lay(SubjectList& subjects)
                              {
                                  analyses_.Choices().Verify();
                                  Prepare(subjects);
-                                 const bool rankPositive = scheme.IsRankPositive();
                                  const int th = PictureSurface::LineHeight(PictureSurface::Font(9));
-                                 return ComputeLayout(cell_,
-                                                      categories_[std::size_t(RingOrder(rankPositive).back())].radius,
-                                                      th, rankPositive);
+                                 return ComputeLayout(cell_, categories_[std::size_t(rings_.back())].radius, th,
+                                                      int(rings_.size()));
                              });
 }
 
@@ -346,7 +452,7 @@ void TargetDiagram::PaintOn(QPainter& p, const Layout& layout)
         SocioError::Guard("DGraphTar::Draw()",
                           [&]
                           {
-                              const std::vector<int> rings = RingOrder(scheme.IsRankPositive());
+                              const std::vector<int>& rings = rings_;
                               const int w = layout.width;
                               const int hh = layout.height;
                               painter_ = &p;

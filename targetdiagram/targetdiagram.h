@@ -32,7 +32,10 @@ public:
     TargetDiagram(const TargetDiagram&) = delete;
     TargetDiagram& operator=(const TargetDiagram&) = delete;
 
-    static constexpr int kSlots = 7;
+    // 0..5 the frequency algorithm's, 0 and 3..6 those of preference and
+    // impact; 7..9 the probability of random choice's without negative
+    // questions (Star, Average, Isolated); 10 Unclassified, as published.
+    static constexpr int kSlots = 11;
 
     // Counts what every subject received through the questions selected for
     // the target diagram, sorts the subjects into the categories of the
@@ -46,6 +49,8 @@ public:
     void Draw(SubjectList& subjects, QImage& picture);
 
     const std::array<Category, kSlots>& Categories() const { return categories_; }
+    // The slots of the last preparation's rings, from the centre outwards.
+    const std::vector<int>& Rings() const { return rings_; }
 
     // The categorisation is stored with the test, so it counts as a change
     // like the subject size.
@@ -60,9 +65,12 @@ public:
 
     // --- The rules and the geometry, free of any painting. ---
 
-    // Slots from the centre outwards: A..F of the frequency algorithm, or
-    // A, B, C, D, E of preference and impact.
-    static std::vector<int> RingOrder(bool rankPositive);
+    // Slots from the centre outwards under a scheme (CategoryScheme::Scheme):
+    // A..F of the frequency algorithm; A, B, C, D, E of preference and impact
+    // and of the probability of random choice, whose rings are A) Star, B)
+    // Average, C) Isolated where only positive questions count; as published,
+    // those of preference and impact and F) Unclassified.
+    static std::vector<int> RingOrder(int scheme, bool acceptanceOnly = false);
     // The string id of a used slot's label.
     static int LabelId(bool rankPositive, int slot);
 
@@ -78,6 +86,18 @@ public:
         double zA;
         double zR;
     };
+    // Social preference (zA - zR) and social impact (zA + zR) standardised
+    // once more over the group, as the published categorisation takes them.
+    struct Standing
+    {
+        double zSP;
+        double zSI;
+    };
+    // Social preference and impact as published (Coie, Dodge and Coppotelli
+    // 1982): the slot for a subject's scores, its standing and the
+    // acceptances it received; kUnclassified where no rule holds.
+    static int PublishedSlot(const Score& score, const Standing& standing, quint32 acceptances);
+    static constexpr int kUnclassified = 10;
     // Standardises the counts over the group. An axis without spread (a
     // standard deviation of 0) has no scores: the first raises the message
     // that says which counts are all the same, the second gives nothing.
@@ -85,11 +105,17 @@ public:
                                           const std::vector<quint32>& rejections);
     static std::optional<std::vector<Score>> TryStandardise(const std::vector<quint32>& acceptances,
                                                             const std::vector<quint32>& rejections);
+    // Standardises preference and impact of the scores over the group. Where
+    // either is the same for everybody its standing does not exist: the first
+    // raises the message that says which, the second gives nothing.
+    static std::vector<Standing> StandardiseAgain(const std::vector<Score>& scores);
+    static std::optional<std::vector<Standing>> TryStandardiseAgain(const std::vector<Score>& scores);
 
     // What the categorisations count from: the acceptances and rejections
     // every subject received (in list order) through the questions selected
-    // for the diagram, the answers per question and how many positive and
-    // negative questions are selected.
+    // for the diagram, the answers per question, how many positive and
+    // negative questions are selected and, one row per such question, how
+    // many choices every subject made in it (in list order).
     struct Counts
     {
         std::vector<quint32> acceptances;
@@ -97,6 +123,10 @@ public:
         qint32 answers = 0;
         qint32 positive = 0;
         qint32 negative = 0;
+        std::vector<std::vector<qint32>> acceptancesMade;
+        std::vector<std::vector<qint32>> rejectionsMade;
+        // Only positive questions count: nothing tells rejection from neglect.
+        bool AcceptanceOnly() const { return !acceptancesMade.empty() && rejectionsMade.empty(); }
     };
     Counts Count(const SubjectList& subjects) const;
     // The slot of every subject under a scheme (CategoryScheme::Scheme).
@@ -114,7 +144,8 @@ public:
         int legend; // legend height
         QPoint centre;
     };
-    static Layout ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, bool rankPositive);
+    // The legend takes one line per ring.
+    static Layout ComputeLayout(qint32 cell, qint32 outerRadius, int textHeight, int rings);
 
     // The two halves of Draw for any surface: Lay checks the answers,
     // prepares the subjects and gives the layout (the picture is one pixel
@@ -142,6 +173,7 @@ private:
 
     AnalysisData& analyses_;
     std::array<Category, kSlots> categories_;
+    std::vector<int> rings_ = RingOrder(CategoryScheme::Frequency);
     // State of one drawing.
     QPainter* painter_ = nullptr;
     qint32 cell_ = 64;

@@ -134,14 +134,21 @@ void TestTestComparison::rowsLargestChangeFirst()
                              row.now.rejections};
     QCOMPARE(received, (QList<Received>{{1, 2, 3, 1, 0}, {2, 2, 1, 0, 0}, {4, 0, 0, 1, 1}}));
 
-    // Each side's category is the one its own categories table gives.
-    const int scheme = comparison.scheme;
+    // Each side's category is the one its own categories table gives, under
+    // every scheme: the comparison counts apart, through the same selection.
     const auto here = CategoryTable::Rows(f.current.analyses.target);
     const auto there = CategoryTable::Rows(f.other.analyses.target);
-    for (const TestComparison::Row& row : comparison.rows)
+    for (int scheme = 0; scheme < CategoryScheme::kSchemes; ++scheme)
     {
-        QCOMPARE(row.now.slot, here[std::size_t(row.current)].slots[std::size_t(scheme)]);
-        QCOMPARE(row.before.slot, there[std::size_t(row.other)].slots[std::size_t(scheme)]);
+        f.current.analyses.target.scheme.SetValue(scheme, false);
+        f.other.analyses.target.scheme.SetValue(scheme, false);
+        const TestComparison under = TestComparison::Of(f.current.analyses, f.other.analyses);
+        QCOMPARE(under.scheme, scheme);
+        for (const TestComparison::Row& row : under.rows)
+        {
+            QCOMPARE(row.now.slot, here[std::size_t(row.current)].slots[std::size_t(scheme)]);
+            QCOMPARE(row.before.slot, there[std::size_t(row.other)].slots[std::size_t(scheme)]);
+        }
     }
 }
 

@@ -257,10 +257,13 @@ void TestCommandLineExport::rendersForSpreadsheets()
                                    "Densit\xC3\xA0 della rete delle accettazioni;0,333\r\n"));
     QCOMPARE(CommandLineExport::Render(Kind::Categories, test.analyses, options),
              mark + "N\xC2\xB0;Cognome;Nome;Accettazioni ricevute;Rifiuti ricevuti;zA;zR;SP;SI;Frequenza;"
-                    "Preferenza e impatto;Probabilit\xC3\xA0\r\n"
-                    "1;\"Niccol\xC3\xB2; jr.\";;0;0;-0,58;-0,58;0,00;-1,15;F;C;C\r\n"
-                    "2;Bianchi;;2;0;1,15;-0,58;1,73;0,58;B;A;C\r\n"
-                    "3;\"'=1+1\";;0;1;-0,58;1,15;-1,73;0,58;C;B;C\r\n");
+                    "Preferenza e impatto;Probabilit\xC3\xA0;zSP;zSI;Come pubblicati\r\n"
+                    "1;\"Niccol\xC3\xB2; jr.\";;0;0;-0,58;-0,58;0,00;-1,15;F;C;E;0,00;-1,15;C\r\n"
+                    "2;Bianchi;;2;0;1,15;-0,58;1,73;0,58;B;A;E;1,00;0,58;F\r\n"
+                    "3;\"'=1+1\";;0;1;-0,58;1,15;-1,73;0,58;C;B;E;-1,00;0,58;F\r\n");
+    // By chance (1 and 3 accept 2, 2 rejects 3, p = 1/2 each) nothing is
+    // high or low. As published, zSP of exactly 1 and -1 is no popularity
+    // nor rejection: comparisons are strict, whatever the rounding.
     // Preference and impact without spread places nobody: the column stays empty.
     test.choices.SetChoices(2, 1, 2, 0);
     test.analyses.target.scheme.SetValue(CategoryScheme::Preference, false);
@@ -500,14 +503,15 @@ void TestCommandLineExport::process_data()
         << QStringList{"--export=target", "--lang=it", Path("flat.KalCir"), Path("flat.png")} << Path("flat.png") << 1
         << InterfaceLanguage::GetTextItalian(33010) << QByteArray();
     // The table leaves out only what does not exist without spread. Five
-    // positive questions of three answers: F = 15, p = min(1, 3 / 2), so by
-    // chance everybody would receive all 10 possible choices: every impact
-    // is significantly low.
+    // positive questions, of which 1 and 3 answered one, each choosing 2:
+    // by chance 2 receives both with P = 1/4, not a star; 1 and 3 received
+    // nothing and are isolated.
     QTest::newRow("categories without spread")
         << QStringList{"--export=categories", "--lang=en", Path("flat.KalCir"), Path("flat.txt")} << Path("flat.txt")
         << 0 << QString()
         << QByteArray("N.,Surname,Name,Acceptances received,Rejections received,zA,zR,SP,SI,Frequency,"
-                      "Preference and impact,Probability\r\n1,Rossi,,0,0,,,,,F,,C\r\n2,Bianchi,,2,0,,,,,B,,C\r\n");
+                      "Preference and impact,Probability,zSP,zSI,As published\r\n1,Rossi,,0,0,,,,,F,,C,,,\r\n"
+                      "2,Bianchi,,2,0,,,,,B,,B,,,\r\n3,Verdi,,0,0,,,,,F,,C,,,\r\n");
     QTest::newRow("indices in Italian") << QStringList{"--export=indices", "--lang=it", ok, Path("ok.txt")}
                                         << Path("ok.txt") << 0 << QString()
                                         << QByteArray("Indice,Valore\r\nSoggetti,3\r\nScelte,2\r\n");

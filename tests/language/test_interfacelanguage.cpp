@@ -31,7 +31,8 @@ private Q_SLOTS:
                                                  + 35          // working groups
                                                  + 27 + 6      // command line, toolkit texts; export options
                                                  + 32          // losses and recovery
-                                                 + 52 + 2      // categories and indices; their export kinds
+                                                 + 51 + 2      // categories and indices; their export kinds
+                                                 + 19          // chance from the choices made; as published
                                                  + 8           // help window
                                                  + 16 + 22     // answers from a form: reading and importing; the dialog
                                                  + 5           // names import

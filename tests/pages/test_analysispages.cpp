@@ -86,6 +86,9 @@ struct Option
     std::function<void(SociometricTest&, qint32)> set;
     int values;
     bool changesTest;
+    // What drawing the last value says of a test without answers.
+    std::function<QStringList(const InterfaceLanguage&)> lastErrors = [](const InterfaceLanguage&)
+    { return QStringList(); };
 };
 
 QList<Option> Options()
@@ -103,7 +106,9 @@ QList<Option> Options()
         // The categorisation is stored with the test like every other option.
         {"target algorithm", [](Pages& p) { return p.target.schemeCombo; },
          [](SociometricTest& t) { return t.analyses.target.scheme.GetValue(); },
-         [](SociometricTest& t, qint32 v) { t.analyses.target.scheme.SetValue(v, false); }, 3, true},
+         [](SociometricTest& t, qint32 v) { t.analyses.target.scheme.SetValue(v, false); }, 4, true,
+         // As published, nobody accepted has no scores to standardise.
+         [](const InterfaceLanguage& language) { return QStringList{language.GetError(33000)}; }},
         {"target size", [](Pages& p) { return p.target.subjectSizeCombo; },
          [](SociometricTest& t) { return t.analyses.target.subjectsSize.GetValue(); },
          [](SociometricTest& t, qint32 v) { t.analyses.target.subjectsSize.SetValue(v, false); }, 2, true},
@@ -186,7 +191,7 @@ void TestAnalysisPages::optionsComeFromTheDocumentAndGoBackAsUserChanges()
         combo->setCurrentIndex(0);
         QVERIFY2(option.get(p.test) == 0, option.name);
         QVERIFY2(p.test.IsChangedByUser() == option.changesTest, option.name);
-        QVERIFY2(p.errors.isEmpty(), option.name);
+        QVERIFY2(p.errors == option.lastErrors(p.language), option.name);
     }
 }
 
@@ -207,8 +212,12 @@ void TestAnalysisPages::optionsOfAnOpenedFileAreShown()
     p.DrawAll();
     p.test.file.Read(path);
     p.DrawAll();
+    QStringList errors;
     for (const Option& option : Options())
+    {
         QVERIFY2(option.combo(p)->currentIndex() == option.values - 1, option.name);
+        errors << option.lastErrors(p.language);
+    }
     const std::pair<QListWidget*, int> lists[] = {
         {p.bar.questionLabel, 0}, {p.target.questionLabel, 1}, {p.metrics.questionLabel, 2}};
     for (const auto& [list, unchecked] : lists)
@@ -217,7 +226,7 @@ void TestAnalysisPages::optionsOfAnOpenedFileAreShown()
         for (int k = 0; k < list->count(); ++k)
             QCOMPARE(list->item(k)->checkState(), k == unchecked ? Qt::Unchecked : Qt::Checked);
     }
-    QVERIFY(p.errors.isEmpty());
+    QCOMPARE(p.errors, errors);
 }
 
 void TestAnalysisPages::questionChecksAreStoredAndRedrawAtOnce()
