@@ -6,21 +6,24 @@
 
 #include <QStringList>
 
-namespace
-{
-QString Text(int language, int id)
+QString BallotPages::Text(int language, int id)
 {
     return language == InterfaceLanguage::Italian ? InterfaceLanguage::GetTextItalian(id)
                                                   : InterfaceLanguage::GetTextEnglish(id);
 }
 
-QString Message(int language, int id, const MessageArguments& args)
+QString BallotPages::Message(int language, int id, const MessageArguments& args)
 {
     QString result;
     InterfaceLanguage::Format(Text(language, id), args, result);
     return result;
 }
 
+using BallotPages::Message;
+using BallotPages::Text;
+
+namespace
+{
 // The start of every page and its end: the page's language, a viewport for
 // phones, the server's own style sheet and nothing else from anywhere.
 QString Head(int language)

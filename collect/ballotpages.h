@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/messagearguments.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,6 +27,11 @@ inline constexpr char kStylePath[] = "/style.css";
 // the browser's Accept-Language header prefers them (the higher q, then the
 // one named first); fallback when it names neither.
 int Language(const QByteArray& acceptLanguage, int fallback);
+
+// A text of the string table, and a message with its arguments, in the
+// page's language.
+QString Text(int language, int id);
+QString Message(int language, int id, const MessageArguments& args);
 
 // Text as HTML writes it in an element or a quoted attribute.
 QString Escaped(const QString& text);

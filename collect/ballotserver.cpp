@@ -15,6 +15,9 @@
 
 #include <exception>
 
+using BallotPages::Message;
+using BallotPages::Text;
+
 namespace
 {
 using Status = QHttpServerResponse::StatusCode;
@@ -42,25 +45,9 @@ QHttpServerResponse Respond(const QByteArray& body, Status status, const char* t
 QHttpServerResponse NotAllowed(int language, const QByteArray& allowed)
 {
     QHttpServerResponse response =
-        Respond(BallotPages::Problem(language, language == InterfaceLanguage::Italian
-                                                   ? InterfaceLanguage::GetTextItalian(37895)
-                                                   : InterfaceLanguage::GetTextEnglish(37895)),
-                Status::MethodNotAllowed);
+        Respond(BallotPages::Problem(language, BallotPages::Text(language, 37895)), Status::MethodNotAllowed);
     response.addHeader(QByteArrayLiteral("Allow"), allowed);
     return response;
-}
-
-QString Text(int language, int id)
-{
-    return language == InterfaceLanguage::Italian ? InterfaceLanguage::GetTextItalian(id)
-                                                  : InterfaceLanguage::GetTextEnglish(id);
-}
-
-QString Message(int language, int id, const MessageArguments& args)
-{
-    QString result;
-    InterfaceLanguage::Format(Text(language, id), args, result);
-    return result;
 }
 
 // Why the answers sent cannot be taken, as a page.
