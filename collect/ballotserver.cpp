@@ -56,16 +56,6 @@ QHttpServerResponse Unreadable(int language, const QString& reason, Status statu
     return Respond(BallotPages::Problem(language, Message(language, 37880, {reason})), status);
 }
 
-bool SameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    quint8 difference = 0;
-    for (qsizetype k = 0; k < a.size(); ++k)
-        difference |= quint8(a[k]) ^ quint8(b[k]);
-    return difference == 0;
-}
-
 // A handler's failure becomes a page rather than an exception through the
 // event loop.
 template <class Work> QHttpServerResponse Guarded(int language, Work&& work)
@@ -249,7 +239,7 @@ QHttpServerResponse BallotServer::SendBallot(const QHttpServerRequest& request, 
         return std::move(*refusal);
     const qint32 subject = std::get<qint32>(identified);
     const QByteArray token = Token(content_.SubjectAt(subject).code);
-    if (!SameBytes(fields->value(QLatin1String(BallotForm::kToken)).toLatin1(), token))
+    if (!PersonalCodes::SameBytes(fields->value(QLatin1String(BallotForm::kToken)).toLatin1(), token))
         return Respond(BallotPages::Problem(language, Text(language, 37870)), Status::Forbidden);
 
     const BallotForm::Reading reading = BallotForm::Choices(*fields, content_, subject);

@@ -183,12 +183,19 @@ qint32 PersonalCodes::Find(const QStringList& codes, const QString& typed)
         // nothing of the others.
         if (code.size() != kLength)
             continue;
-        quint32 difference = 0;
-        for (qsizetype i = 0; i < kLength; ++i)
-            difference |= quint32(quint8(code[i]) ^ quint8(wanted[i]));
-        // 1 when every byte was equal, without a branch on the comparison.
-        const quint32 equal = ((difference - 1) >> 8) & 1;
+        const quint32 equal = SameBytes(code, wanted);
         found |= quint32(k + 1) & (0u - equal);
     }
     return qint32(found);
+}
+
+bool PersonalCodes::SameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    quint32 difference = 0;
+    for (qsizetype k = 0; k < a.size(); ++k)
+        difference |= quint32(quint8(a[k]) ^ quint8(b[k]));
+    // 1 when every byte was equal, without a branch on the comparison.
+    return ((difference - 1) >> 8) & 1;
 }

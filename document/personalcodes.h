@@ -58,6 +58,9 @@ public:
     // code is compared in full, whatever matched before, so that the time
     // taken tells nothing of how close a guess came.
     static qint32 Find(const QStringList& codes, const QString& typed);
+    // Whether a and b hold the same bytes, in a time that depends only on
+    // their sizes: a secret compared this way tells nothing by how long it takes.
+    static bool SameBytes(const QByteArray& a, const QByteArray& b);
     // Whether text is a code: kLength characters of the alphabet.
     static bool IsCode(const QString& text);
 
